@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include "app/application.h"
+
+namespace kairo::test {
+
+// Drives the windows the way a student does: by control names, with clicks and typing.
+class Driver {
+ public:
+  explicit Driver(Application& app) : app_(app) {}
+
+  Application& app() { return app_; }
+  ExerciseState& state() { return app_.state(); }
+
+  QWidget* form(ScreenId id) { return app_.screens().form(id); }
+  template <class T = QWidget>
+  T* control(ScreenId id, const char* name) {
+    T* widget = form(id)->findChild<T*>(QString::fromUtf8(name));
+    if (!widget)
+      qFatal("no control %s on %s", name, qUtf8Printable(ScreenRegistry::name(id)));
+    return widget;
+  }
+
+  // Presses a button with the mouse (the button must be visible and enabled to react).
+  void click(ScreenId id, const char* button) {
+    auto* widget = control<QAbstractButton>(id, button);
+    if (!widget->isVisible()) {
+      QTest::qFail(qUtf8Printable(QStringLiteral("pressed %1 on %2, which is not visible")
+                                      .arg(QString::fromUtf8(button), ScreenRegistry::name(id))),
+                   __FILE__, __LINE__);
+      return;
+    }
+    QTest::mouseClick(widget, Qt::LeftButton);
+  }
+  // Replaces a box's text by typing.
+  void type(ScreenId id, const char* box, const QString& text) {
+    QLineEdit* edit = control<QLineEdit>(id, box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+  QString text(ScreenId id, const char* name) { return app_.text(id, QString::fromUtf8(name)); }
+  bool visible(ScreenId id) { return app_.screens().isVisible(id); }
+  bool created(ScreenId id) { return app_.screens().isCreated(id); }
+  // The visible windows' names, sorted, for whole-screen assertions.
+  QStringList visibleScreens() {
+    QStringList names;
+    for (int i = 0; i < kScreenCount; ++i)
+      if (visible(static_cast<ScreenId>(i))) names << ScreenRegistry::name(static_cast<ScreenId>(i));
+    names.sort();
+    return names;
+  }
+
+ private:
+  Application& app_;
+};
+
+}  // namespace kairo::test
