@@ -92,9 +92,13 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
       widget = frame;
       break;
     }
-    case Kind::Button:
-      widget = new QPushButton(text, parent);
+    case Kind::Button: {
+      auto* button = new QPushButton(text, parent);
+      // Enter on a focused button presses it, as Space does.
+      button->setAutoDefault(true);
+      widget = button;
       break;
+    }
     case Kind::PictureButton:
       widget = new PictureButton(source, parent);
       break;

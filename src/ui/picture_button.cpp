@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
 #include <utility>
 
@@ -44,6 +43,8 @@ PictureButton::PictureButton(const QString& source, QWidget* parent)
       face_(faceStyle(source)) {
   setAccessibleName(text());
   setFocusPolicy(Qt::StrongFocus);
+  // Enter on a focused button presses it, as Space does.
+  setAutoDefault(true);
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -57,10 +58,15 @@ void PictureButton::paintEvent(QPaintEvent* event) {
   if (!isEnabled()) painter.setOpacity(0.35);
   painter.drawPixmap(0, 0, facePixmap(text(), *face_, size(), devicePixelRatioF()));
   if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(3, 3, -3, -3);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // The style's dotted focus line is lost on the faces: a broad frame in the highlight colour,
+    // lined in white so that it reads on dark faces too.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF outer = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 3));
+    painter.drawRoundedRect(outer, 3, 3);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRoundedRect(outer.adjusted(2, 2, -2, -2), 2, 2);
   }
 }
 
