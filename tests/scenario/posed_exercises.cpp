@@ -200,6 +200,21 @@ class PosedExercises : public QObject {
                way.name);
     }
   }
+
+  // Enter and the keypad's Enter press a focused button, plain or picture, as Space does.
+  void enterPressesTheButton() {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      Application app;
+      Driver d(app);
+      app.start();
+      d.type(StartF, "passtxt", "a1235472");
+      QTest::keyClick(d.control<QAbstractButton>(StartF, "Command5"), key);
+      QVERIFY(d.visible(Normali));
+      d.click(SetForm, "Command1");
+      QTest::keyClick(d.control<QAbstractButton>(StartF, "Command3"), key);
+      QVERIFY(d.visible(EasyR1));
+    }
+  }
 };
 
 KAIRO_TEST_CASE(PosedExercises)
