@@ -58,15 +58,15 @@ void PictureButton::paintEvent(QPaintEvent* event) {
   if (!isEnabled()) painter.setOpacity(0.35);
   painter.drawPixmap(0, 0, facePixmap(text(), *face_, size(), devicePixelRatioF()));
   if (hasFocus()) {
-    // The style's dotted focus line is lost on the faces: a broad frame in the highlight colour,
-    // lined in white so that it reads on dark faces too.
+    // The style's dotted focus line is lost on the faces, and its highlight blue on the teal ones:
+    // a dark line at the edge with an amber one inside reads on every face.
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    const QRectF outer = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 3));
-    painter.drawRoundedRect(outer, 3, 3);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRoundedRect(outer.adjusted(2, 2, -2, -2), 2, 2);
+    const QRectF edge = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(QColor(20, 20, 20), 2));
+    painter.drawRoundedRect(edge, 3, 3);
+    painter.setPen(QPen(QColor(255, 176, 0), 2));
+    painter.drawRoundedRect(edge.adjusted(2, 2, -2, -2), 2, 2);
   }
 }
 
