@@ -175,8 +175,8 @@ class FinishedWindows : public QObject {
     QCOMPARE(formulas, 7 + 10);  // the intermediate and the advanced course's questions
   }
 
-  // No two controls of a course window overlap (a label by its text), and each stands clear of
-  // the edges of its window or frame.
+  // No two controls of a window overlap (a label by its text), and each stands clear of the edges
+  // of its window or frame; windows laid out by Qt's layouts keep that themselves.
   void controlsApartAndInside_data() { languageRows(); }
   void controlsApartAndInside() {
     constexpr int kMargin = 4;
@@ -185,18 +185,19 @@ class FinishedWindows : public QObject {
     Application app;
     QStringList problems;
     for (ScreenId id : allScreens()) {
-      if (!app.courseOf(id)) continue;
       QWidget* form = app.screens().form(id);
+      if (form->layout()) continue;
       const auto placed = placedControls(form);
-      for (const auto& [control, shown] : placed) {
+      for (qsizetype i = 0; i < placed.size(); ++i) {
+        const auto& [control, shown] = placed[i];
         const QString name = ScreenRegistry::name(id) + '.' + control->objectName();
         const QRect room =
             control->parentWidget()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
         if (!room.contains(control->geometry())) problems << name + " at an edge";
-        for (const auto& [other, otherShown] : placed)
-          if (other < control && other->parentWidget() == control->parentWidget() &&
-              otherShown.intersects(shown))
-            problems << name + " over " + other->objectName();
+        for (qsizetype j = 0; j < i; ++j)
+          if (placed[j].first->parentWidget() == control->parentWidget() &&
+              placed[j].second.intersects(shown))
+            problems << name + " over " + placed[j].first->objectName();
       }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
