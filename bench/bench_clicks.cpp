@@ -8,12 +8,11 @@
 // answer checks and button routes) and learns what other buttons open by pressing them. At each
 // step it takes, of what the visible windows offer, what leads in the fewest clicks to something
 // the pass has not done yet (ties drawn with a fixed seed). A pass goes on until it has seen every
-// window of the program, pressed every button of every window that is not an exercise, replayed
-// the code of a problem of each course and left each course once by a fourth miss; then it
-// presses "終了". Prints p50, p99 and max per kind of button (by its face text); with --tsv one
-// tab-separated line per kind for the runner; --trace prints every click on stderr. Exits non-zero
-// when a window was never reached, a click did not open what the tables say it opens, or a window
-// that changed did not paint.
+// window of the program, pressed every button of every window that is not an exercise and
+// replayed the code of a problem of each course; then it presses "終了". Prints p50, p99 and max
+// per kind of button (by its face text); with --tsv one tab-separated line per kind for the runner;
+// --trace prints every click on stderr. Exits non-zero when a window was never reached, a click did
+// not open what the tables say it opens, or a window that changed did not paint.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -59,12 +58,14 @@ QString nameOf(ScreenId id) {
 }
 
 // The program's own buttons that open a window; no course's tables name them. Leaving a problem
-// for the start screen counts as a detour.
+// for the start screen counts as a detour. 記録 stands beside the other windows: closed, it brings
+// the start screen back only when it was the last window showing.
 struct ProgramButton {
   ScreenId window;
   const char* button;
   ScreenId opens;
   int cost;
+  bool whenAlone = false;
 };
 const ProgramButton kProgramButtons[] = {
     {screens::StartF, "Command1", screens::Setsumei, 1},
@@ -72,7 +73,7 @@ const ProgramButton kProgramButtons[] = {
     {screens::SetForm, "cmdSolution", screens::Tokikata, 1},
     {screens::SetForm, "Command1", screens::StartF, 2},
     {screens::StartF, "cmdRecord", screens::Kiroku, 1},
-    {screens::Kiroku, "cmdClose", screens::StartF, 1},
+    {screens::Kiroku, "cmdClose", screens::StartF, 1, true},
 };
 // The start screen's code box, the button that replays its code, and "終了".
 constexpr const char* kCodeBox = "passtxt";
@@ -123,7 +124,6 @@ std::vector<Edge> tableEdges(const kairo::Application& app) {
       add(check.screen, check.selection, 5);
       add(check.screen, check.selectionOtherwise, 5);
       add(check.screen, check.end, 5);
-      if (check.followUp) add(check.screen, screens::StartF, 7);
       // An earned stage opens the worked solution from the drawing screen.
       if (check.unlocks > 0) add(check.screen, screens::Tokikata, 2);
     }
@@ -147,8 +147,7 @@ struct Action {
   std::vector<std::pair<ScreenId, int>> leadsTo;
   // Windows that must be visible after the click.
   std::vector<ScreenId> opens;
-  // A goal of the pass in itself (a button not pressed yet, a code not replayed yet, a course not
-  // yet left by a fourth miss).
+  // A goal of the pass in itself (a button not pressed yet, a code not replayed yet).
   bool pending = false;
 };
 
@@ -182,7 +181,6 @@ class Walker {
     pressed_.clear();
     codes_.clear();
     replayed_.clear();
-    leftByMiss_.clear();
     posed_ = nullptr;
     stack_.clear();
     app_.returnToStart();  // untimed
@@ -211,7 +209,7 @@ class Walker {
 
   // Grows with everything the pass has done of what it has to do.
   std::size_t progress() const {
-    return seen_.size() + std::size_t(pressed_.size()) + replayed_.size() + leftByMiss_.size();
+    return seen_.size() + std::size_t(pressed_.size()) + replayed_.size();
   }
 
   // True when the pass is over.
@@ -259,9 +257,8 @@ class Walker {
     return score;
   }
 
-  // Windows still to see in this pass, windows with a button not pressed yet, the start screen
-  // while a course's code waits to be replayed, and a course's end windows until a fourth miss
-  // has left it.
+  // Windows still to see in this pass, windows with a button not pressed yet, and the start
+  // screen while a course's code waits to be replayed.
   std::set<ScreenId> goalWindows() {
     std::set<ScreenId> goals;
     for (ScreenId id : app_.screens().all()) {
@@ -272,12 +269,8 @@ class Walker {
           if (!pressed_.contains(key(id, button))) goals.insert(id);
       }
     }
-    for (const CourseDefinition* course : app_.courses()) {
+    for (const CourseDefinition* course : app_.courses())
       if (codes_.contains(course) && !replayed_.contains(course)) goals.insert(screens::StartF);
-      if (!leftByMiss_.contains(course))
-        for (const CheckSpec& check : course->checks)
-          if (check.followUp && !check.end.isNone()) goals.insert(check.end);
-    }
     return goals;
   }
 
@@ -342,7 +335,7 @@ class Walker {
     for (const ProgramButton& b : kProgramButtons) {
       if (b.window == id && name == b.button) {
         a.leadsTo.emplace_back(b.opens, b.cost);
-        a.opens.push_back(b.opens);
+        if (!b.whenAlone || app_.screens().visibleCount() == 1) a.opens.push_back(b.opens);
       }
     }
     if (const CourseDefinition* course = app_.courseOf(id)) {
@@ -395,18 +388,19 @@ class Walker {
   void exerciseActions(const CheckSpec& check, std::vector<Action>& actions) {
     const CourseDefinition* course = app_.courseOf(check.screen);
     QAbstractButton* checkButton = buttonOf(check.screen, check.button);
-    if (!course || !checkButton) return;
+    if (!course) return;
+    // A finished exercise (its check button disabled) takes no answer.
     std::vector<Action> answers;
     for (Typed typed : {Typed::Right, Typed::Wrong, Typed::LeadingRight})
-      if (typed != Typed::LeadingRight ||
-          (check.firstCurrentBoxes > 0 &&
-           std::size_t(check.firstCurrentBoxes) < check.boxes.size()))
+      if (checkButton && (typed != Typed::LeadingRight ||
+                          (check.firstCurrentBoxes > 0 &&
+                           std::size_t(check.firstCurrentBoxes) < check.boxes.size())))
         answers.push_back(answer(check, checkButton, typed));
-    if (posed_ == course) {
+    if (posed_ == course && checkButton) {
       actions.insert(actions.end(), answers.begin(), answers.end());
       return;
     }
-    // No problem of this course on the drawing yet: only a new one helps.
+    // No problem of this course on the drawing yet, or this one finished: only a new one helps.
     if (check.screen != course->firstExercise) return;
     QAbstractButton* button = buttonOf(check.screen, kNewProblem);
     if (!button) return;
@@ -451,16 +445,11 @@ class Walker {
       a.opens = {after == 3 && !selection.isNone() ? selection : check.incorrect};
       return a;
     }
+    // The third miss shows the answers and ends the course: the exercise takes no more checks.
     if (after < 3) add(check.incorrect, 1);
-    if (after <= 3) {
-      add(check.end, clicksTo(3));
-      if (check.unlocks > 0) add(screens::Tokikata, clicksTo(3) + 1);
-    }
-    if (after <= 4) add(screens::StartF, clicksTo(4));
-    a.opens = {after < 3 ? check.incorrect : after == 3 ? check.end : screens::StartF};
-    // The fourth miss leaves the course: once a pass for each course.
-    a.course = app_.courseOf(check.screen);
-    a.pending = after == 4 && !leftByMiss_.contains(a.course);
+    add(check.end, clicksTo(3));
+    if (check.unlocks > 0) add(screens::Tokikata, clicksTo(3) + 1);
+    a.opens = {after < 3 ? check.incorrect : check.end};
     if (a.opens.front().isNone()) a.opens.clear();
     return a;
   }
@@ -479,7 +468,6 @@ class Walker {
       case Action::Kind::Answer:
         type(*a.check, a.typed);
         click(a.window, a.button, a.opens);
-        if (a.pending) leftByMiss_.insert(a.course);
         break;
       case Action::Kind::NewProblem:
         newProblem(a);
@@ -714,7 +702,6 @@ class Walker {
   QSet<QString> pressed_;
   std::map<const CourseDefinition*, QString> codes_;
   std::set<const CourseDefinition*> replayed_;
-  std::set<const CourseDefinition*> leftByMiss_;
   const CourseDefinition* posed_ = nullptr;  // the course whose problem is on the drawing
   std::vector<ScreenId> stack_;              // visible windows, the one opened last at the back
   int pass_ = 0;

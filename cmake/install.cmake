@@ -106,8 +106,8 @@ course uses alternating-current circuits of resistors, capacitors and coils
 at 10^4 rad/s, with complex answers. Every problem has a circuit code that
 replays it. The screens are in Japanese.")
 # dpkg-shlibdeps finds the linked Qt libraries (libqt6core6, libqt6gui6, libqt6widgets6, libqt6svg6,
-# whose package also holds the SVG icon and image plugins); the platform plugins and the Japanese
-# fonts are loaded at run time, so they are named here.
+# whose package also holds the SVG icon and image plugins); the platform plugins, the Japanese
+# fonts and Qt's own translations are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

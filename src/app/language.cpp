@@ -1,6 +1,7 @@
 #include "app/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <cstring>
 
@@ -72,21 +73,41 @@ std::optional<QLocale> chosenLanguage(int& argc, char** argv, QString* error) {
   return locale;
 }
 
-QTranslator* installTranslation(const QLocale& locale) {
-  auto* app = QCoreApplication::instance();
-  if (!app) return nullptr;
+QLocale spokenLanguage(const QLocale& locale) {
   for (const QString& name : locale.uiLanguages()) {
     const QLocale wanted(name);
     // Japanese is what the program is written in: preferred before any translation, it wins.
-    if (wanted.language() == QLocale::Japanese) return nullptr;
-    auto* translator = new QTranslator(app);
-    if (translator->load(wanted, kCatalogue, QStringLiteral("_"), kDirectory)) {
-      QCoreApplication::installTranslator(translator);
-      return translator;
-    }
-    delete translator;
+    if (wanted.language() == QLocale::Japanese) break;
+    QTranslator probe;
+    if (probe.load(wanted, kCatalogue, QStringLiteral("_"), kDirectory)) return wanted;
   }
-  return nullptr;
+  return QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+QTranslator* installTranslation(const QLocale& locale) {
+  auto* app = QCoreApplication::instance();
+  const QLocale language = spokenLanguage(locale);
+  if (!app || language.language() == QLocale::Japanese) return nullptr;
+  auto* translator = new QTranslator(app);
+  if (!translator->load(language, kCatalogue, QStringLiteral("_"), kDirectory)) {
+    delete translator;
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator);
+  return translator;
+}
+
+QTranslator* installQtTranslation(const QLocale& locale) {
+  auto* app = QCoreApplication::instance();
+  if (!app) return nullptr;
+  auto* translator = new QTranslator(app);
+  if (!translator->load(spokenLanguage(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(translator);
+  return translator;
 }
 
 }  // namespace kairo

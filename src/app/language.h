@@ -31,4 +31,13 @@ std::optional<QLocale> chosenLanguage(int& argc, char** argv, QString* error);
 // show. Returns the translator (owned by the application), or nullptr.
 QTranslator* installTranslation(const QLocale& locale);
 
+// The language the program speaks for `locale`: the first of its languages that is Japanese or
+// has a translation, else Japanese.
+QLocale spokenLanguage(const QLocale& locale);
+
+// Installs Qt's own translation (its dialogs, the text boxes' context menus) for the language the
+// program speaks, from the translations installed with Qt. Returns it, or nullptr where Qt has
+// none (English is Qt's own language).
+QTranslator* installQtTranslation(const QLocale& locale);
+
 }  // namespace kairo

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
 
   QApplication qtApp(argc, argv);
   kairo::installTranslation(*language);
+  kairo::installQtTranslation(*language);
   // Whatever Qt did not take is a mistake; starting the drill anyway would hide it.
   QStringList rest = QApplication::arguments().mid(1);
   const bool recording = !rest.removeAll(QStringLiteral("--no-record"));

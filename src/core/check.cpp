@@ -87,4 +87,8 @@ std::optional<CheckOutcome> decideCheck(const CheckSpec& check, const QStringLis
   return outcome;
 }
 
+bool finishesExercise(const CheckSpec& check, const CheckOutcome& outcome) {
+  return outcome.correct || (check.followUp && outcome.state.missCount >= 3);
+}
+
 }  // namespace kairo

@@ -99,4 +99,9 @@ struct CheckOutcome {
 std::optional<CheckOutcome> decideCheck(const CheckSpec& check, const QStringList& typed,
                                         const ExerciseState& state);
 
+// Whether the press leaves its exercise finished: answered right, or its answers shown (a
+// follow-up's third miss, which also ends the course). A finished exercise takes no further check
+// until it is posed again, so nothing can pass or fail it a second time.
+bool finishesExercise(const CheckSpec& check, const CheckOutcome& outcome);
+
 }  // namespace kairo

@@ -5,6 +5,7 @@
 namespace kairo {
 
 void runCheck(Session& session, const CheckSpec& check) {
+  if (session.exerciseFinished(check.screen)) return;
   QStringList typed;
   for (const AnswerField& box : check.boxes)
     typed << session.text(check.screen, QString::fromUtf8(box.control));
@@ -22,6 +23,7 @@ void runCheck(Session& session, const CheckSpec& check) {
     else
       session.returnToStart();
   }
+  if (finishesExercise(check, *outcome)) session.setExerciseFinished(check, true);
 }
 
 void resetExercise(Session& session, const CheckSpec& check) {
@@ -31,6 +33,8 @@ void resetExercise(Session& session, const CheckSpec& check) {
     session.setText(check.screen, QString::fromUtf8(label.control), QString());
   if (check.hasVerdict) session.setText(check.screen, QStringLiteral("lblA"), QString());
   session.setMissLabel(check.screen, 0);
+  session.setExerciseFinished(check, false);
+  session.focusFirstEmptyBox(check);
 }
 
 }  // namespace kairo

@@ -92,9 +92,13 @@ QWidget* makeControl(const ControlRow& row, QWidget* parent) {
       widget = frame;
       break;
     }
-    case Kind::Button:
-      widget = new QPushButton(text, parent);
+    case Kind::Button: {
+      auto* button = new QPushButton(text, parent);
+      // Enter on a focused button presses it, as Space does.
+      button->setAutoDefault(true);
+      widget = button;
       break;
+    }
     case Kind::PictureButton:
       widget = new PictureButton(source, parent);
       break;
@@ -292,24 +296,29 @@ void widen(FitLabel* label, const QList<QWidget*>& controls, const QRect& inner)
 }
 
 // The layout tables place every control to the twip for a font the machine may not have. Here
-// each window is finished for the fonts it got: controls stay inside their container (moved in,
-// or narrowed where moving cannot help); labels on a row with an answer box share the box's
+// each window is finished for the fonts it got: controls stay inside their container and clear of
+// its edges (moved in, or narrowed where moving cannot help); labels on a row with an answer box
+// share the box's
 // baseline; a label with room for one line does not wrap and takes the width its text needs; a
 // text that needs more height takes it from the free space below. So labels keep the size of
 // their font and formulas and sentences read whole.
 void finish(QWidget* container) {
+  // A control touching its window's or frame's edge looks cut off.
+  constexpr int kEdge = 4;
   const QList<QWidget*> controls = controlsOf(container);
-  QRect inner = container->rect();
-  if (qobject_cast<QGroupBox*>(container)) inner.adjust(1, 1, -1, -1);  // the frame's border
+  const QRect inner = container->rect().adjusted(kEdge, kEdge, -kEdge, -kEdge);
   for (QWidget* control : controls) {
     QRect r = control->geometry();
+    if (r.left() < inner.left()) r.moveLeft(inner.left());
     const int overflow = r.right() - inner.right();
     if (overflow > 0) {
-      const int shift = std::min(overflow, r.left() - inner.left());
-      r.translate(-shift, 0);
+      r.translate(-std::min(overflow, r.left() - inner.left()), 0);
       r.setRight(std::min(r.right(), inner.right()));
-      control->setGeometry(r);
     }
+    if (r.top() < inner.top()) r.moveTop(inner.top());
+    if (r.bottom() > inner.bottom())
+      r.moveTop(std::max(inner.top(), r.top() - (r.bottom() - inner.bottom())));
+    control->setGeometry(r);
     if (qobject_cast<QGroupBox*>(control)) finish(control);
   }
   for (QWidget* control : controls) {

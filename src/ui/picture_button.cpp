@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
 #include <utility>
 
@@ -44,6 +43,8 @@ PictureButton::PictureButton(const QString& source, QWidget* parent)
       face_(faceStyle(source)) {
   setAccessibleName(text());
   setFocusPolicy(Qt::StrongFocus);
+  // Enter on a focused button presses it, as Space does.
+  setAutoDefault(true);
   setCursor(Qt::PointingHandCursor);
 }
 
@@ -57,10 +58,15 @@ void PictureButton::paintEvent(QPaintEvent* event) {
   if (!isEnabled()) painter.setOpacity(0.35);
   painter.drawPixmap(0, 0, facePixmap(text(), *face_, size(), devicePixelRatioF()));
   if (hasFocus()) {
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(3, 3, -3, -3);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // The style's dotted focus line is lost on the faces, and its highlight blue on the teal ones:
+    // a dark line at the edge with an amber one inside reads on every face.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF edge = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(QColor(20, 20, 20), 2));
+    painter.drawRoundedRect(edge, 3, 3);
+    painter.setPen(QPen(QColor(255, 176, 0), 2));
+    painter.drawRoundedRect(edge.adjusted(2, 2, -2, -2), 2, 2);
   }
 }
 

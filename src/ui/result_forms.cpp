@@ -1,5 +1,6 @@
 #include "ui/result_forms.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/session.h"
@@ -31,6 +32,7 @@ const char* caption(ResultKind kind) {
 
 QWidget* buildResultForm(Session& app, const ResultForm& result) {
   std::vector<ControlRow> rows;
+  int width = result.width;
   const QByteArray name = ScreenRegistry::name(result.id).toUtf8();
   switch (result.kind) {
     case ResultKind::Correct:
@@ -49,18 +51,25 @@ QWidget* buildResultForm(Session& app, const ResultForm& result) {
       rows.push_back(row("Command1", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "戻る"),
                          result.command1));
       break;
-    case ResultKind::Selection:
+    case ResultKind::Selection: {
+      // The two choices side by side, centred and clear of the edges; a window too narrow for
+      // them grows.
+      constexpr int kGap = 120, kEdge = 180;
+      Rect retry = result.command1, review = result.second;
+      width = std::max(width, retry.width + kGap + review.width + 2 * kEdge);
+      retry.left = (width - retry.width - kGap - review.width) / 2;
+      review.left = retry.left + retry.width + kGap;
       rows.push_back(row("Label1", Kind::Label, QT_TRANSLATE_NOOP("Kairo", "不正解！"),
                          result.label1, kHeadline));
       rows.push_back(row("Command1", Kind::PictureButton,
-                         QT_TRANSLATE_NOOP("Kairo", "もう一度やり直す"), result.command1));
+                         QT_TRANSLATE_NOOP("Kairo", "もう一度やり直す"), retry));
       rows.push_back(row("Command2", Kind::PictureButton,
-                         QT_TRANSLATE_NOOP("Kairo", "どこで間違ったか調べる"), result.second));
+                         QT_TRANSLATE_NOOP("Kairo", "どこで間違ったか調べる"), review));
       break;
+    }
   }
-  QWidget* form =
-      buildForm(FormSpec{name.constData(), caption(result.kind), result.width, result.height,
-                         result.left, result.top, Background::Default, rows});
+  QWidget* form = buildForm(FormSpec{name.constData(), caption(result.kind), width, result.height,
+                                     result.left, result.top, Background::Default, rows});
   if (result.kind == ResultKind::Incorrect && !result.back.isNone()) {
     const ScreenId self = result.id, back = result.back;
     onClick(form, "Command1", [&app, self, back] {

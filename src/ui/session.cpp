@@ -101,7 +101,13 @@ Canvas& Session::canvas() {
 
 void Session::open(ScreenId id) {
   screens_.open(id);
-  if (checkOf(id)) setMissLabel(id, state_.missCount);
+  if (const CheckSpec* check = checkOf(id)) {
+    setMissLabel(id, state_.missCount);
+    // Opened, the question is posed again; whatever box it was left in, the student starts at
+    // the first one still to fill.
+    setExerciseFinished(*check, false);
+    focusFirstEmptyBox(*check);
+  }
   if (const CourseDefinition* course = courseOf(id))
     for (const Route& route : course->routes)
       if (route.window == id && !route.button) run(route.steps);
@@ -116,6 +122,10 @@ void Session::setState(ExerciseState state) {
 void Session::endProblem(ProblemEnd end) {
   if (!problemOpen_) return;
   problemOpen_ = false;
+  // Passed, failed or left, the problem takes no more answers in any window still showing it.
+  if (course_)
+    for (const CheckSpec& check : course_->checks)
+      if (screens_.isCreated(check.screen)) setExerciseFinished(check, true);
   emit problemEnded(end);
 }
 
@@ -134,6 +144,29 @@ void Session::noteCheck(const CheckSpec& check, const CheckOutcome& outcome) {
   }
 }
 
+void Session::setExerciseFinished(const CheckSpec& check, bool finished) {
+  if (finished)
+    finished_.insert(check.screen);
+  else
+    finished_.remove(check.screen);
+  if (QWidget* button = screens_.control(check.screen, QString::fromUtf8(check.button)))
+    button->setEnabled(!finished);
+  for (const AnswerField& box : check.boxes)
+    if (auto* edit = screens_.control<QLineEdit>(check.screen, QString::fromUtf8(box.control)))
+      edit->setReadOnly(finished);
+}
+
+void Session::focusFirstEmptyBox(const CheckSpec& check) {
+  QLineEdit* first = nullptr;
+  for (const AnswerField& box : check.boxes) {
+    auto* edit = screens_.control<QLineEdit>(check.screen, QString::fromUtf8(box.control));
+    if (!edit) continue;
+    if (edit->text().isEmpty()) return edit->setFocus(Qt::OtherFocusReason);
+    if (!first) first = edit;
+  }
+  if (first) first->setFocus(Qt::OtherFocusReason);
+}
+
 void Session::lockSolution() {
   state_.solvedStages = 0;
   if (screens_.isCreated(screens::Tokikata)) screens_.hide(screens::Tokikata);
@@ -142,11 +175,12 @@ void Session::lockSolution() {
 
 void Session::startCourse(const CourseDefinition& course) {
   canvas().setPictureBox(course.pictureBox);
-  run(course.start);
-  // Nothing an earlier problem left in the course's windows waits behind them.
+  // Nothing an earlier problem left waits in the course's windows: before the start opens any of
+  // them, each shows empty boxes and a count of 0, and takes checks again.
+  state_.missCount = 0;
   for (const CheckSpec& check : course.checks)
-    if (screens_.isCreated(check.screen) && !screens_.isVisible(check.screen))
-      resetExercise(*this, check);
+    if (screens_.isCreated(check.screen)) resetExercise(*this, check);
+  run(course.start);
   showCircuitCode(*this, {});
   lockSolution();
 }

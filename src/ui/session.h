@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <initializer_list>
 #include <span>
@@ -85,6 +86,14 @@ class Session : public QObject {
   // Whether a problem is under way: begun, and neither passed, failed nor left.
   bool problemOpen() const { return problemOpen_; }
 
+  // An exercise answered right, shown its answers, or of a course that has ended takes no further
+  // check until it is posed again (emptied, or opened anew): its check button is disabled and its
+  // boxes are read-only.
+  void setExerciseFinished(const CheckSpec& check, bool finished);
+  bool exerciseFinished(ScreenId id) const { return finished_.contains(id); }
+  // The keyboard goes to the exercise's first empty box (its first box when none is empty).
+  void focusFirstEmptyBox(const CheckSpec& check);
+
  signals:
   // A stage of the worked solution was earned, or a new problem locked them all.
   void solutionChanged();
@@ -106,6 +115,7 @@ class Session : public QObject {
   ExerciseState state_;
   bool problemOpen_ = false;
   bool helped_ = false;  // a selection screen was shown during the problem
+  QSet<ScreenId> finished_;
   Random random_;
   ScreenRegistry screens_;
 };

@@ -73,7 +73,7 @@ class Language : public QObject {
   }
 
   // English has its catalogue; Japanese is the source and a language without a catalogue falls
-  // back to it.
+  // back to it. Qt's own texts (a text box's context menu) follow the program's language.
   void installsTheCatalogue_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("verdict");
@@ -88,9 +88,12 @@ class Language : public QObject {
     QTranslator* translator = installTranslation(locale);
     QCOMPARE(QCoreApplication::translate("Kairo", "正解！！"), verdict);
     QCOMPARE(translator != nullptr, verdict != u"正解！！");
-    if (translator) {
-      QCoreApplication::removeTranslator(translator);
-      delete translator;
+    QTranslator* qt = installQtTranslation(locale);
+    const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+    QVERIFY2((copy == u"&Copy") == (verdict != u"正解！！"), qPrintable(copy));
+    for (QTranslator* installed : {translator, qt}) {
+      QCoreApplication::removeTranslator(installed);
+      delete installed;
     }
     QCOMPARE(QCoreApplication::translate("Kairo", "正解！！"), "正解！！");
   }

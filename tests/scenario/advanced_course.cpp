@@ -222,8 +222,8 @@ class AdvancedCourse : public QObject {
     QVERIFY(h.d.visible(HardAAHeiSeikai));
   }
 
-  // A second chance missed three times shows every answer and the end window; a fourth miss leaves
-  // the course.
+  // A second chance missed three times shows every answer and the end window; it takes no further
+  // check, and END leaves the course.
   void secondChanceRunsOut() {
     Hard h;
     h.replay("a1235473");
@@ -235,6 +235,8 @@ class AdvancedCourse : public QObject {
     QCOMPARE(h.d.text(Hardi2, "LabelTheta"), "-37.87");
     QVERIFY(h.d.visible(HardEND));
     h.miss(Hardi2);
+    QCOMPARE(h.visible(), names({Hardi2, HardEND, SetForm}));
+    h.d.click(HardEND, "Command1");
     QCOMPARE(h.visible(), names({StartF}));
   }
 

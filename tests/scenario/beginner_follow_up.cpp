@@ -1,5 +1,6 @@
 // The follow-up exercises of the beginner course: their third miss shows the answer and the end
-// screen, their fourth abandons the course; the end screen leads back to the start screen alone.
+// screen, and the exercise takes no further check; the end screen leads back to the start screen
+// alone.
 #include <QTest>
 
 #include "courses/beginner/course_expect.h"
@@ -40,7 +41,7 @@ class BeginnerFollowUp : public QObject {
   Q_OBJECT
 
  private slots:
-  void thirdAndFourthMiss_data() {
+  void thirdMissAndAfter_data() {
     QTest::addColumn<ScreenId>("screen");
     QTest::addColumn<ScreenId>("incorrect");
     QTest::addColumn<bool>("viaR2");
@@ -48,37 +49,33 @@ class BeginnerFollowUp : public QObject {
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QStringList>("afterThird");
-    QTest::addColumn<QStringList>("afterFourth");
     const QStringList three{"txtArr1", "txtArr2", "txtArr3"};
     const QStringList arr{"LabelArr1", "LabelArr2", "LabelArr3"};
     const QStringList currents{"0.71", "0.48", "0.24"};
-    const QStringList start = names({StartF});
     QTest::newRow("EasyR2") << EasyR2 << EasyR2Fuseikai1 << false << QStringList{"txtZR"}
                             << QStringList{"lblZR"} << QStringList{"70."}
-                            << names({EasyR2, EasyREND, SetForm}) << start;
+                            << names({EasyR2, EasyREND, SetForm});
     QTest::newRow("EasyR並") << EasyRHei << EasyRHeiFuseikai1 << false << QStringList{"txtZR"}
                              << QStringList{"lblZR"} << QStringList{"20."}
-                             << names({EasyRHei, EasyREND, SetForm}) << start;
+                             << names({EasyRHei, EasyREND, SetForm});
     QTest::newRow("EasyA2") << EasyA2 << EasyA2Fuseikai1 << false << three << arr << currents
-                            << names({EasyA2, EasyREND, SetForm}) << start;
+                            << names({EasyA2, EasyREND, SetForm});
     QTest::newRow("EasyA2 after EasyR2") << EasyA2 << EasyA2Fuseikai1 << true << three << arr
-                                         << currents << names({EasyA2, EasyREND, SetForm}) << start;
+                                         << currents << names({EasyA2, EasyREND, SetForm});
     QTest::newRow("EasyA3") << EasyA3 << EasyA3Fuseikai1 << false << QStringList{"txtArr1"}
                             << arr.mid(0, 1) << currents.mid(0, 1)
-                            << names({EasyA3, EasyR1, EasyREND, SetForm}) << start;
+                            << names({EasyA3, EasyR1, EasyREND, SetForm});
     QTest::newRow("EasyA3 after EasyR2")
         << EasyA3 << EasyA3Fuseikai1 << true << QStringList{"txtArr1"} << arr.mid(0, 1)
-        << currents.mid(0, 1) << names({EasyA3, EasyR2, EasyREND, SetForm}) << start;
+        << currents.mid(0, 1) << names({EasyA3, EasyR2, EasyREND, SetForm});
     QTest::newRow("EasyA並") << EasyAHei << EasyAHeiFuseikai1 << false << three.mid(1) << arr.mid(1)
-                             << currents.mid(1) << names({EasyAHei, EasyR1, EasyREND, SetForm})
-                             << start;
-    // Leaving the course leaves no window of it behind, EasyR2 included.
+                             << currents.mid(1) << names({EasyAHei, EasyR1, EasyREND, SetForm});
     QTest::newRow("EasyA並 after EasyR2")
         << EasyAHei << EasyAHeiFuseikai1 << true << three.mid(1) << arr.mid(1) << currents.mid(1)
-        << names({EasyAHei, EasyR2, EasyREND, SetForm}) << start;
+        << names({EasyAHei, EasyR2, EasyREND, SetForm});
   }
 
-  void thirdAndFourthMiss() {
+  void thirdMissAndAfter() {
     QFETCH(ScreenId, screen);
     QFETCH(ScreenId, incorrect);
     QFETCH(bool, viaR2);
@@ -86,7 +83,6 @@ class BeginnerFollowUp : public QObject {
     QFETCH(QStringList, labels);
     QFETCH(QStringList, answers);
     QFETCH(QStringList, afterThird);
-    QFETCH(QStringList, afterFourth);
     Application app;
     EasyCourse d(app);
     reach(d, screen, viaR2);
@@ -109,19 +105,19 @@ class BeginnerFollowUp : public QObject {
     QCOMPARE(d.visibleScreens(), afterThird);
     QCOMPARE(d.text(screen, "Label6"), "3");
     QCOMPARE(shown(), answers);
-    miss(d, screen, boxes);
-    QCOMPARE(d.visibleScreens(), afterFourth);
-    QVERIFY(app.canvas().items().empty());  // the hidden drawing screen keeps no drawing
+    miss(d, screen, boxes);  // refused: nothing changes
+    QCOMPARE(d.visibleScreens(), afterThird);
+    QCOMPARE(d.text(screen, "Label6"), "3");
   }
 
-  // The check is not locked after the third miss: a right answer still counts as right.
+  // After the third miss the check is locked: the answer typed in then passes nothing.
   void rightAnswerAfterTheThirdMiss() {
     Application app;
     EasyCourse d(app);
     reach(d, EasyR2, false);
     for (int count = 0; count < 3; ++count) miss(d, EasyR2, {"txtZR"});
     d.resistance(EasyR2, "70");
-    QCOMPARE(d.visibleScreens(), names({EasyR2, EasyREND, EasyRSeikai, SetForm}));
+    QCOMPARE(d.visibleScreens(), names({EasyR2, EasyREND, SetForm}));
   }
 
   // "END" of the end screen: the start screen alone, whatever was open.

@@ -1,5 +1,5 @@
 // Misses on the intermediate exercises: the selection after the third miss of a first attempt,
-// the answer shown at the third miss of a second chance and the return to the start at the fourth.
+// the answer shown at the third miss of a second chance, after which it takes no check.
 #include <QtTest>
 
 #include "courses/intermediate/ac_support.h"
@@ -69,8 +69,8 @@ class IntermediateMisses : public QObject {
                                                "LabelArr3=-0.69", "LabelAjj3=-0.54"};
   }
 
-  // The third miss shows the answer and opens NormalEND over the exercise; the fourth leaves
-  // only the start screen, the problem kept.
+  // The third miss shows the answer and opens NormalEND over the exercise, which then takes no
+  // further check.
   void followUp() {
     QFETCH(ScreenId, screen);
     QFETCH(ScreenId, incorrect);
@@ -86,12 +86,12 @@ class IntermediateMisses : public QObject {
     QVERIFY(c.d.visible(NormalEND) && c.d.visible(screen) && !c.d.visible(incorrect));
     if (screen == NormalAA2) QVERIFY(!c.d.visible(Normali));
     c.check(screen);
-    QCOMPARE(c.visible(), names({StartF}));
-    QCOMPARE(c.app.state().voltageE, 100.0);
+    QVERIFY(c.d.visible(NormalEND) && c.d.visible(screen) && !c.d.visible(incorrect));
+    QCOMPARE(c.d.text(screen, "Label6"), "3");
   }
 
-  // After the third miss a right answer still opens the correct screen; NormalEND's END leaves
-  // only the start screen, whatever else is open.
+  // After the third miss a right answer passes nothing; NormalEND's END leaves only the start
+  // screen, whatever else is open.
   void endScreen() {
     AcCourse c;
     reach(c, Normali2);
@@ -99,7 +99,7 @@ class IntermediateMisses : public QObject {
     c.d.type(Normali2, "txtrr", "50");
     c.d.type(Normali2, "txtjj", "-38.89");
     c.check(Normali2);
-    QVERIFY(c.d.visible(NormaliSeikai));
+    QVERIFY(!c.d.visible(NormaliSeikai));
     c.app.open(Setsumei);
     c.d.click(NormalEND, "Command1");
     QCOMPARE(c.visible(), names({StartF}));

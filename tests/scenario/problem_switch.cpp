@@ -95,8 +95,8 @@ class ProblemSwitch : public QObject {
     verifyAllExercisesClean(c.d);
   }
 
-  // The fourth miss of NormalAA並 reached through Normali2 leaves nothing of the course behind.
-  void fourthMissLeavesNothingBehind() {
+  // The end of NormalAA並 reached through Normali2 leaves nothing of the course behind.
+  void endLeavesNothingBehind() {
     AcCourse c;
     setCircuit(c.app.state(), {1, 2, 3}, {50, 4, 7}, 100);
     for (int miss = 0; miss < 3; ++miss) c.miss(Normali, "txtrr");
@@ -108,7 +108,8 @@ class ProblemSwitch : public QObject {
     for (int miss = 0; miss < 3; ++miss) c.miss(NormalAA, "txtArr2");
     c.d.click(NormalAAFuseikai2, "Command2");
     QCOMPARE(c.visible(), names({Normali2, NormalAAHei, SetForm}));
-    for (int miss = 0; miss < 4; ++miss) c.miss(NormalAAHei, "txtArr2");
+    for (int miss = 0; miss < 3; ++miss) c.miss(NormalAAHei, "txtArr2");
+    c.d.click(NormalEND, "Command1");
     QCOMPARE(c.visible(), names({StartF}));
   }
 

@@ -1,6 +1,7 @@
 // Every window looks finished, in Japanese and in English: one size per kind of label, rows that
 // line up with their answer boxes, formulas in one piece, nothing past a window's edge and no
 // maximise button on a window that cannot grow.
+#include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -52,6 +53,26 @@ int lowestInk(QWidget* widget, int inset) {
     for (int x = inset; x < image.width() - inset; ++x)
       if (qGray(image.pixel(x, y)) < 100) return y;
   return -1;
+}
+
+// The controls a window's table placed, each with the rectangle it shows something in: its own
+// parts and frames' children, not the parts Qt builds inside a control nor a picture or canvas
+// that fills its window behind the others; a label's text where it has one, else its room.
+QList<std::pair<QWidget*, QRect>> placedControls(QWidget* form) {
+  QList<std::pair<QWidget*, QRect>> placed;
+  for (QWidget* child : form->findChildren<QWidget*>()) {
+    QWidget* parent = child->parentWidget();
+    if (child->isWindow() || child->objectName().isEmpty() ||
+        child->objectName().startsWith(u"qt_") || child->geometry() == parent->rect())
+      continue;
+    if (parent != form && !(qobject_cast<QGroupBox*>(parent) && parent->parentWidget() == form))
+      continue;
+    QRect shown = child->geometry();
+    if (auto* label = qobject_cast<FitLabel*>(child); label && !label->text().isEmpty())
+      shown.setSize(label->neededSize(label->width()).toSize().boundedTo(shown.size()));
+    placed.emplace_back(child, shown);
+  }
+  return placed;
 }
 
 }  // namespace
@@ -152,6 +173,34 @@ class FinishedWindows : public QObject {
       QCOMPARE(bool(form->windowFlags() & Qt::WindowMaximizeButtonHint), resizable);
     }
     QCOMPARE(formulas, 7 + 10);  // the intermediate and the advanced course's questions
+  }
+
+  // No two controls of a window overlap (a label by its text), and each stands clear of the edges
+  // of its window or frame; windows laid out by Qt's layouts keep that themselves.
+  void controlsApartAndInside_data() { languageRows(); }
+  void controlsApartAndInside() {
+    constexpr int kMargin = 4;
+    QFETCH(QString, language);
+    const InLanguage in(language);
+    Application app;
+    QStringList problems;
+    for (ScreenId id : allScreens()) {
+      QWidget* form = app.screens().form(id);
+      if (form->layout()) continue;
+      const auto placed = placedControls(form);
+      for (qsizetype i = 0; i < placed.size(); ++i) {
+        const auto& [control, shown] = placed[i];
+        const QString name = ScreenRegistry::name(id) + '.' + control->objectName();
+        const QRect room =
+            control->parentWidget()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        if (!room.contains(control->geometry())) problems << name + " at an edge";
+        for (qsizetype j = 0; j < i; ++j)
+          if (placed[j].first->parentWidget() == control->parentWidget() &&
+              placed[j].second.intersects(shown))
+            problems << name + " over " + placed[j].first->objectName();
+      }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
   }
 };
 

@@ -29,7 +29,7 @@ constexpr ControlRow kEasyR1Controls[] = {
     {"Label11", Kind::Label, "R=", 720, 840, 252, 252, "Frame1"},
     {"txtZR", Kind::TextBox, "", 960, 840, 855, 270, "Frame1"},
     {"Label12", Kind::Label, "Ω", 1920, 840, 132, 252, "Frame1"},
-    {"lblA", Kind::Label, "", 2280, 960, 1215, 255, "Frame1", Tint::Blue},
+    {"lblA", Kind::Label, "", 2280, 840, 1215, 255, "Frame1", Tint::Blue},
     {"cmdKaitou", Kind::PictureButton, kCheckFace, 960, 1200, 1335, 375, "Frame1"},
     {"Label5", Kind::Label, kThreeChecks, 360, 1680, 2175, 255, "Frame1"},
     {"Label8", Kind::Label, kMissCaption, 240, 2040, 975, 255, "Frame1"},
@@ -71,10 +71,10 @@ constexpr ControlRow kEasyRHeiControls[] = {
     {"Frame1", Kind::Frame, QT_TRANSLATE_NOOP("Kairo", "問題１a"), 600, 480, 3855, 2775},
     {"Label9", Kind::Label, kResistanceQuestion, 120, 240, 3492, 492, "Frame1", Tint::Default,
      kQuestionFont},
-    {"Label11", Kind::Label, "R=", 720, 960, 255, 255, "Frame1"},
-    {"txtZR", Kind::TextBox, "", 960, 960, 855, 270, "Frame1"},
-    {"Label12", Kind::Label, "Ω", 1920, 960, 135, 255, "Frame1"},
-    {"lblA", Kind::Label, "", 2280, 960, 975, 255, "Frame1", Tint::Blue},
+    {"Label11", Kind::Label, "R=", 720, 840, 255, 255, "Frame1"},
+    {"txtZR", Kind::TextBox, "", 960, 840, 855, 270, "Frame1"},
+    {"Label12", Kind::Label, "Ω", 1920, 840, 135, 255, "Frame1"},
+    {"lblA", Kind::Label, "", 2280, 840, 975, 255, "Frame1", Tint::Blue},
     kRCheck,
     kRThreeChecks,
     kRMissCaption,
@@ -90,13 +90,13 @@ constexpr ControlRow kEasyRHeiControls[] = {
 // The three current boxes stand at the same places on EasyA and EasyA2.
 constexpr ControlRow kI1Caption{"Label21", Kind::Label, "I1=", 360, 1080, 252, 252, "Frame2"};
 constexpr ControlRow kI1Box{"txtArr1", Kind::TextBox, "", 720, 1080, 735, 270, "Frame2"};
-constexpr ControlRow kI1Unit{"Label47", Kind::Label, "A", 1440, 1080, 132, 252, "Frame2"};
+constexpr ControlRow kI1Unit{"Label47", Kind::Label, "A", 1470, 1080, 132, 252, "Frame2"};
 constexpr ControlRow kI2Caption{"Label22", Kind::Label, "I2=", 1680, 1080, 252, 252, "Frame2"};
 constexpr ControlRow kI2Box{"txtArr2", Kind::TextBox, "", 2040, 1080, 735, 270, "Frame2"};
-constexpr ControlRow kI2Unit{"Label13", Kind::Label, "A", 2760, 1080, 132, 252, "Frame2"};
+constexpr ControlRow kI2Unit{"Label13", Kind::Label, "A", 2790, 1080, 132, 252, "Frame2"};
 constexpr ControlRow kI3Caption{"Label23", Kind::Label, "I3=", 360, 1440, 252, 252, "Frame2"};
 constexpr ControlRow kI3Box{"txtArr3", Kind::TextBox, "", 720, 1440, 735, 270, "Frame2"};
-constexpr ControlRow kI3Unit{"Label17", Kind::Label, "A", 1440, 1440, 132, 252, "Frame2"};
+constexpr ControlRow kI3Unit{"Label17", Kind::Label, "A", 1470, 1440, 132, 252, "Frame2"};
 
 // The first line of the answer frame "問題２の答え" of EasyA2 and EasyA3.
 constexpr ControlRow kI1AnswerCaption{"Label14", Kind::Label, "I1=", 120,
@@ -190,20 +190,20 @@ constexpr ControlRow kEasyAHeiControls[] = {
                        "I2、I3に流れる電流を小数点以下２桁までで答えなさい。得られた数値は下の空白"
                        "に入力して下さい。"),
      120, 360, 3492, 1092, "Frame2", Tint::Default, kQuestionFont},
-    {"Label22", Kind::Label, "I2=", 240, 1680, 255, 255, "Frame2"},
-    {"txtArr2", Kind::TextBox, "", 480, 1680, 735, 270, "Frame2"},
-    {"Label13", Kind::Label, "A", 1200, 1680, 135, 255, "Frame2"},
-    {"Label23", Kind::Label, "I3=", 1440, 1680, 255, 255, "Frame2"},
-    {"txtArr3", Kind::TextBox, "", 1680, 1680, 735, 270, "Frame2"},
-    {"Label17", Kind::Label, "A", 2400, 1680, 135, 255, "Frame2"},
-    {"lblA", Kind::Label, "", 2640, 1680, 975, 255, "Frame2", Tint::Blue},
+    {"Label22", Kind::Label, "I2=", 240, 1560, 255, 255, "Frame2"},
+    {"txtArr2", Kind::TextBox, "", 480, 1560, 735, 270, "Frame2"},
+    {"Label13", Kind::Label, "A", 1230, 1560, 135, 255, "Frame2"},
+    {"Label23", Kind::Label, "I3=", 1440, 1560, 255, 255, "Frame2"},
+    {"txtArr3", Kind::TextBox, "", 1680, 1560, 735, 270, "Frame2"},
+    {"Label17", Kind::Label, "A", 2430, 1560, 135, 255, "Frame2"},
+    {"lblA", Kind::Label, "", 2640, 1560, 975, 255, "Frame2", Tint::Blue},
     {"cmdkaitou", Kind::PictureButton, kCheckFace, 840, 1920, 1335, 375, "Frame2"},
     {"Label5[1]", Kind::Label, kThreeChecksThenAnswer, 120, 2400, 3255, 375, "Frame2"},
     {"Label5[0]", Kind::Label, kMissCaption, 240, 2880, 975, 255, "Frame2"},
     {"Label6", Kind::Label, "", 1200, 2880, 375, 255, "Frame2", Tint::Red},
     {"Frame1[1]", Kind::Frame, QT_TRANSLATE_NOOP("Kairo", "問題２aの答え"), 240, 3840, 3015, 615},
     {"Label16", Kind::Label, "I2=", 120, 240, 375, 255, "Frame1[1]"},
-    {"LabelArr2", Kind::Label, "", 360, 240, 615, 255, "Frame1[1]", Tint::Red},
+    {"LabelArr2", Kind::Label, "", 480, 240, 615, 255, "Frame1[1]", Tint::Red},
     {"Label18", Kind::Label, "A", 1200, 240, 135, 255, "Frame1[1]"},
     {"Label15[1]", Kind::Label, "I3=", 1440, 240, 375, 255, "Frame1[1]"},
     {"LabelArr3", Kind::Label, "", 1920, 240, 615, 255, "Frame1[1]", Tint::Red},

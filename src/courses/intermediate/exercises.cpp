@@ -195,7 +195,7 @@ Table normali2() {
   t.add({
       {"cmdkaitou", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "解答チェック"), 840, 1440,
        1335, 375, "Frame2"},
-      {"lblA", Kind::Label, "", 2400, 720, 975, 375, "Frame2", Tint::Blue},
+      {"lblA", Kind::Label, "", 2400, 1440, 975, 375, "Frame2", Tint::Blue},
       {"Label78", Kind::Label, kThreeChecks, 120, 1920, 3255, 375, "Frame2"},
       {"Label5", Kind::Label, QT_TRANSLATE_NOOP("Kairo", "ミスした回数"), 120, 2400, 975, 255,
        "Frame2"},
@@ -229,7 +229,7 @@ Table normalAA() {
   Table t;
   t.add({{"Frame2", Kind::Frame, QT_TRANSLATE_NOOP("Kairo", "問題2"), 120, 240, 4095, 3495}});
   t.question("Label1111", kNormalAAQuestion, 120, 360, 3732, 612);
-  t.rows({kI1Boxes, kI2Boxes, kI3Boxes}, kCurrentBoxes, {600, 960, 1680, 1920, 2880, 3000}, 1200,
+  t.rows({kI1Boxes, kI2Boxes, kI3Boxes}, kCurrentBoxes, {600, 960, 1710, 1920, 2880, 3000}, 1200,
          "Frame2");
   t.add({
       {"cmdkaitou", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "解答チェック"), 1200, 2280,
@@ -247,7 +247,7 @@ Table normalAA2() {
   Table t;
   t.add({{"Frame2", Kind::Frame, QT_TRANSLATE_NOOP("Kairo", "問題2"), 240, 120, 3495, 3735}});
   t.question("Label1111", kNormalAA2Question, 240, 360, 3132, 852);
-  t.rows({kI1Boxes, kI2Boxes, kI3Boxes}, kCurrentBoxes, {480, 840, 1560, 1800, 2760, 2880}, 1320,
+  t.rows({kI1Boxes, kI2Boxes, kI3Boxes}, kCurrentBoxes, {480, 840, 1590, 1800, 2760, 2880}, 1320,
          "Frame2");
   t.add({
       {"cmdkaitou", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "解答チェック"), 1200, 2400,
@@ -266,7 +266,7 @@ Table normalAA3() {
   Table t;
   t.add({{"Frame2", Kind::Frame, QT_TRANSLATE_NOOP("Kairo", "問題2a"), 240, 120, 3852, 3252}});
   t.question("Label1111", kNormalAA3Question, 120, 240, 3612, 612);
-  t.row(kIBoxes, kCurrentBoxes, {360, 720, 1440, 1680, 2640, 2760}, 960, "Frame2");
+  t.row(kIBoxes, kCurrentBoxes, {360, 720, 1470, 1680, 2640, 2760}, 960, "Frame2");
   t.add({
       {"cmdkaitou", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "解答チェック"), 960, 1320,
        1335, 375, "Frame2"},
@@ -287,12 +287,12 @@ Table normalAAHei() {
       {"Label1111", Kind::Label, kNormalAAHeiQuestion, 240, 240, 3492, 1092, "Frame2",
        Tint::Default, kQuestionFont},
   });
-  t.rows({kI2BoxesHei, kI3BoxesHei}, kCurrentBoxes, {480, 840, 1560, 1800, 2760, 2880}, 1440,
+  t.rows({kI2BoxesHei, kI3BoxesHei}, kCurrentBoxes, {480, 840, 1590, 1800, 2760, 2880}, 1440,
          "Frame2");
   t.add({
       {"cmdkaitou", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "解答チェック"), 1080, 2160,
        1335, 375, "Frame2"},
-      {"lblA", Kind::Label, "", 2760, 2040, 972, 612, "Frame2"},
+      {"lblA", Kind::Label, "", 2520, 2160, 1092, 375, "Frame2"},
       {"Label78", Kind::Label, kThreeChecks, 120, 2640, 3255, 465, "Frame2"},
       {"Label5", Kind::Label, QT_TRANSLATE_NOOP("Kairo", "ミスした回数"), 120, 3120, 975, 255,
        "Frame2"},

@@ -99,7 +99,7 @@ std::span<const RouteStep> startSteps() {
 
 QWidget* createResult(Session& app, ScreenId id) {
   if (id == NormalEND)
-    return buildEndForm(NormalEND, 1512, 2760, 7140, 5952,
+    return buildEndForm(NormalEND, 1512, 2760, 7380, 5952,
                         QT_TRANSLATE_NOOP("Kairo", "二つのインピーダンスをZ1,Z2とすると、"),
                         QT_TRANSLATE_NOOP("Kairo", "　Z=　Z１・Z2/（Z1+Z2）"));
   for (const ResultForm& result : kResults)
