@@ -150,6 +150,7 @@ class RecordFile : public QObject {
     const QDateTime now(QDate(2026, 12, 10), QTime(12, 0));
     QFile(file + ".broken-20261210-120000").open(QIODevice::WriteOnly);
     auto record = Record::open(dir.path(), {[&] { return now; }});
+    record->flush();
     QVERIFY2(record->isOn(), qPrintable(record->offReason()));
     QCOMPARE(readAll(file + ".broken-20261210-120000-2"), before);
     QVERIFY(QFileInfo::exists(file + ".broken-20261210-120000-2-wal"));
@@ -179,6 +180,7 @@ class RecordFile : public QObject {
     QFile(dir.filePath("file")).open(QIODevice::WriteOnly);
     auto record =
         driver.isEmpty() ? Record::off(reason) : Record::open(dir.filePath(folder), {{}, driver});
+    record->flush();
     QVERIFY(!record->isOn());
     QVERIFY2(record->offReason().contains(reason), qPrintable(record->offReason()));
     recordOne(*record, "OFF00001");
@@ -195,6 +197,7 @@ class RecordFile : public QObject {
     recordOne(*Record::open(dir.path()), "OLD00001");
     scalar(dir.path(), "PRAGMA user_version = 99");
     auto record = Record::open(dir.path());
+    record->flush();
     QVERIFY(record->isOn() && record->isReadOnly());
     recordOne(*record, "NEW00001");
     record->flush();

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc != 4) return 2;
   auto record = kairo::Record::open(QString::fromLocal8Bit(argv[1]));
+  record->flush();  // opened
   const QString prefix = QString::fromLocal8Bit(argv[2]);
   const int problems = QByteArray(argv[3]).toInt();
   for (int i = 0; i < problems && record->isOn(); ++i) {
