@@ -217,19 +217,21 @@ void RecordWorker::run(Opener opener) {
   RecordConnection* db = opened.db.get();
   Clock::time_point deadline = Clock::time_point::max();
   for (;;) {
+    // Writes first, so that a read sees every check made before it; a read goes between them
+    // while they wait for a lock or for space.
+    const Clock::time_point now = Clock::now();
+    if (stopping_ && deadline == Clock::time_point::max()) deadline = now + kExitGrace;
+    if (stopping_ && (writes_.empty() || now >= deadline)) break;
+    if (!writes_.empty() && now >= retryAt_) {
+      writeNext(lock, *db);
+      continue;
+    }
     if (!reads_.empty()) {
       auto job = std::move(reads_.front());
       reads_.pop_front();
       lock.unlock();
       job(db);
       lock.lock();
-      continue;
-    }
-    const Clock::time_point now = Clock::now();
-    if (stopping_ && deadline == Clock::time_point::max()) deadline = now + kExitGrace;
-    if (stopping_ && (writes_.empty() || now >= deadline)) break;
-    if (!writes_.empty() && now >= retryAt_) {
-      writeNext(lock, *db);
       continue;
     }
     if (writes_.empty()) idle_.notify_all();
