@@ -259,8 +259,9 @@ class RecordWindow : public QObject {
     db.setDatabaseName(QDir(dir.path()).filePath("record.sqlite"));
     QVERIFY(db.open());
     QSqlQuery q(db);
-    QVERIFY(q.exec("SELECT p.course || ' ' || p.code || ' ' || count(c.id) FROM problems p "
-                   "JOIN checks c ON c.problem_id = p.id GROUP BY p.id ORDER BY p.id"));
+    QVERIFY(
+        q.exec("SELECT p.course || ' ' || p.code || ' ' || count(c.id) FROM problems p "
+               "JOIN checks c ON c.problem_id = p.id GROUP BY p.id ORDER BY p.id"));
     QStringList filed;
     while (q.next()) filed << q.value(0).toString();
     QCOMPARE(filed, QStringList{"easy 51115361 1"});

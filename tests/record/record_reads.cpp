@@ -40,7 +40,7 @@ class RecordReads : public QObject {
     record_->flush();
     QVERIFY(record_->isOn());
     play("easy", "AAAA0001", {false, true}, Outcome::Helped, 0);  // began at 23:59:30
-    play("easy", "AAAA0002", {true}, Outcome::Passed, 10);
+    play("easy", "=1+2", {true}, Outcome::Passed, 10);  // a formula to a spreadsheet
     play("normal", "BBBB0001", {false, false, false, false}, Outcome::Failed, 20);
     play("normal", "BBBB0002", {}, Outcome::Passed, 30);  // no check, no row
     play("hard", "CCCC0001", {false}, std::nullopt, 40);  // left for the next one
@@ -92,6 +92,7 @@ class RecordReads : public QObject {
     QVERIFY(csv.startsWith("\xEF\xBB\xBFstarted,course,code,outcome,misses,seconds\r\n"));
     QVERIFY(csv.contains("\r\n2026-12-10 23:59:30,easy,AAAA0001,helped,1,130.0\r\n"));
     QVERIFY(csv.contains(",easy,\"a,\"\"b\"\"\nc\",passed,0,70.0\r\n"));
+    QVERIFY(csv.contains(",easy,'=1+2,passed,"));
     QCOMPARE(csv.count("\r\n"), 8);  // the header and seven problems
     kairo::RecordConnection db(QStringLiteral("QSQLITE"), record_->path(), true);
     QCOMPARE(db.value(QStringLiteral("SELECT started_at FROM problems WHERE id = 1")).toString(),
