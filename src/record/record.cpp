@@ -158,7 +158,7 @@ QString unwritable(const QString& folder, const QString& file) {
 RecordOpened openReadOnly(const QString& driver, const QString& file, const QString& reason) {
   RecordOpened opened;
   opened.kind = RecordOpened::ReadOnly;
-  opened.reason = reason + QCoreApplication::translate("Kairo", "。新しい記録は残りません。");
+  opened.reason = QCoreApplication::translate("Kairo", "%1。新しい記録は残りません。").arg(reason);
   const auto readable = [](RecordConnection& db) {
     return db.isOpen() && db.value(QStringLiteral("SELECT count(*) FROM problems")).isValid();
   };
