@@ -6,7 +6,7 @@
 // default record-<N> beside the binary, for later runs) and then, N times (default 5), starts the
 // program on it and opens 記録: the record's opening in the background, the click until the window
 // is painted, until it is filled, and the longest the event loop went unanswered meanwhile.
-// Prints "key=value" medians for the runner.
+// Prints "key=value" medians (microseconds) for the runner.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -136,10 +136,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "record: run %d: opened %.0f ms, 記録 shown %.1f ms, filled %.1f ms\n",
                  run + 1, opened.back(), appeared.back(), filled.back());
   }
-  std::printf(
-      "problems=%d runs=%d opened_ms=%.1f appeared_ms=%.2f filled_ms=%.1f gap_ms=%.2f "
-      "hwm_kib=%lld\n",
-      problems, runs, bench::median(opened), bench::median(appeared), bench::median(filled),
-      bench::median(gaps), bench::statusKib("VmHWM"));
+  // Microseconds, as integers: the runner reads whole numbers.
+  const auto us = [](const std::vector<double>& ms) { return qint64(bench::median(ms) * 1000); };
+  bench::report({{"problems", problems},
+                 {"runs", runs},
+                 {"opened_us", us(opened)},
+                 {"appeared_us", us(appeared)},
+                 {"filled_us", us(filled)},
+                 {"gap_us", us(gaps)},
+                 {"hwm_kib", bench::statusKib("VmHWM")}});
   return 0;
 }

@@ -53,6 +53,7 @@ const char* const kTotals[] = {
     "CREATE TABLE window_totals (course TEXT NOT NULL, window TEXT NOT NULL, checks INTEGER NOT "
     "NULL, wrong INTEGER NOT NULL, PRIMARY KEY (course, window)) WITHOUT ROWID",
     "CREATE INDEX problems_started ON problems (started_at, outcome)",
+    "CREATE INDEX problems_open ON problems (id) WHERE outcome IS NULL",
     "CREATE TRIGGER problems_added AFTER INSERT ON problems BEGIN "
     "INSERT INTO course_totals VALUES (ifnull(NEW.course, ''), ifnull(NEW.outcome, ''), 1) "
     "ON CONFLICT DO UPDATE SET n = n + 1; END",
@@ -78,6 +79,23 @@ const char* const kTotals[] = {
     "sum(c.correct = 0) FROM checks c JOIN problems p ON p.id = c.problem_id GROUP BY 1, 2",
 };
 
+constexpr qint64 kWholeCheckBytes = 64 << 20;
+
+// Whether the file is shorter than its header says it is (a copy or a disk that gave out).
+bool truncated(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray header = f.read(100);
+  if (header.size() < 100) return true;
+  const auto number = [&](int at) {
+    return quint32(quint8(header[at])) << 24 | quint32(quint8(header[at + 1])) << 16 |
+           quint32(quint8(header[at + 2])) << 8 | quint32(quint8(header[at + 3]));
+  };
+  const qint64 pageSize = number(16) >> 16 == 1 ? 65536 : qint64(number(16) >> 16);
+  // The page count in the header holds only when its change counter agrees.
+  return number(92) == number(24) && f.size() < qint64(number(28)) * pageSize;
+}
+
 enum class Looked { Absent, Current, Older, Newer, Broken, Failed };
 
 // Looks at an existing file read-only: a read-write connection would checkpoint a broken file's
@@ -87,11 +105,16 @@ Looked look(const QString& driver, const QString& file, int* code, QString* erro
   RecordConnection look(driver, file, true, kBusyMs);
   *code = look.lastErrorCode();
   if (!look.isOpen()) return Looked::Failed;
-  // open() succeeds on any file; the first read tells whether it is a database at all.
-  const QVariant check = look.value(QStringLiteral("PRAGMA quick_check"), {}, error);
+  // open() succeeds on any file; the first read tells whether it is a database at all. A whole
+  // check reads every page: years of problems would keep 記録 waiting for seconds at each start,
+  // so a large file is checked where damage shows first, its length and the ends of its tables.
+  const bool whole = QFileInfo(file).size() <= kWholeCheckBytes;
+  const QVariant check = look.value(whole ? QStringLiteral("PRAGMA quick_check")
+                                          : QStringLiteral("SELECT count(*) FROM sqlite_master"),
+                                    {}, error);
   *code = look.lastErrorCode();
   if (!check.isValid()) return *code == 26 || *code == 11 ? Looked::Broken : Looked::Failed;
-  if (check.toString() != QLatin1String("ok")) return Looked::Broken;
+  if (whole ? check.toString() != QLatin1String("ok") : truncated(file)) return Looked::Broken;
   const qint64 app = look.value(QStringLiteral("PRAGMA application_id")).toLongLong();
   const int version = look.value(QStringLiteral("PRAGMA user_version")).toInt();
   const int tables = look.value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt();
@@ -102,6 +125,10 @@ Looked look(const QString& driver, const QString& file, int* code, QString* erro
   // Our header over tables that are not all there is no record either.
   if (app != kApplicationId || (version >= 1 && ours < 2)) return Looked::Broken;
   if (version > kSchemaVersion) return Looked::Newer;
+  for (const char* table : {"problems", "checks"})
+    if (!whole &&
+        !look.value(QStringLiteral("SELECT max(id) FROM %1").arg(QLatin1String(table))).isValid())
+      return look.lastErrorCode() == 11 ? Looked::Broken : Looked::Failed;
   return version == kSchemaVersion ? Looked::Current : Looked::Older;
 }
 
