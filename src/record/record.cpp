@@ -211,6 +211,7 @@ RecordOpened openReadOnly(const QString& driver, const QString& file, const QStr
 
 struct OpenRequest {
   QString driver, folder, file;
+  int maxPages;
   QDateTime now;  // of the opening, taken on the opening thread (a test's clock is not shared)
 };
 
@@ -278,6 +279,7 @@ RecordOpened openRecord(const OpenRequest& r, bool* alone) {
       QLatin1String("wal"))
     return failed(db);
   if (looked != Looked::Current && !migrate(db, &error)) return failed(db);
+  if (r.maxPages > 0) db.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(r.maxPages));
   if (!db.exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, &error) ||
       !db.exec(QStringLiteral("PRAGMA foreign_keys=ON"), {}, &error))
     return failed(db);
@@ -317,7 +319,7 @@ std::unique_ptr<Record> Record::open(const QString& folder, const Options& optio
   }
   // Everything that touches the file happens on the worker: a lock another program holds, a
   // damaged file or a large one never keeps a window waiting.
-  const OpenRequest request{options.driver, folder, r.path_, r.clock_()};
+  const OpenRequest request{options.driver, folder, r.path_, options.maxPages, r.clock_()};
   r.worker_ = std::make_unique<RecordWorker>(
       [request, alone = true]() mutable { return openRecord(request, &alone); });
   return record;

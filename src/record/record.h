@@ -57,6 +57,7 @@ class Record {
   struct Options {
     Clock clock;                 // local time now; QDateTime::currentDateTime when empty
     QString driver = "QSQLITE";  // a seam for the tests: a driver that is not there
+    int maxPages = 0;            // a seam for the tests: a disk full at this many pages
   };
 
   // Never null and never waits: the file is opened on the record's worker (state() Opening

@@ -288,6 +288,32 @@ class RecordFile : public QObject {
              int(made.size() / 3));
   }
 
+  // A full disk turns the record off with a Japanese reason (SQLite's English goes to the log);
+  // the checks are kept, and land once space is freed.
+  void fullDiskTurnsOffUntilSpaceIsFreed() {
+    QTemporaryDir dir;
+    recordOne(*Record::open(dir.path()), "BEFORE01");
+    scalar(dir.path(), "INSERT INTO problems (code) VALUES (zeroblob(200000))");
+    const int pages = scalar(dir.path(), "PRAGMA page_count").toInt();
+    Record::Options options;
+    options.maxPages = pages;
+    auto record = Record::open(dir.path(), options);
+    record->beginProblem("easy", "FULL0001");
+    int made = 0;
+    while (record->state() != Record::State::Off && made < 5000) {
+      record->check(QStringLiteral("full-%1").arg(made++), true);
+      record->flush();
+    }
+    QCOMPARE(record->state(), Record::State::Off);
+    QCOMPARE(record->offReason(), QStringLiteral("ディスクに空きがありません"));
+    record->check(QStringLiteral("full-%1").arg(made++), false);
+    scalar(dir.path(), "DELETE FROM problems WHERE length(code) > 1000");
+    QTRY_COMPARE_WITH_TIMEOUT(record->state(), Record::State::Writing, 10000);
+    record->flush();
+    QCOMPARE(scalar(dir.path(), "SELECT count(*) FROM checks WHERE window LIKE 'full-%'").toInt(),
+             made);
+  }
+
   // A record this user cannot write is shown as it is, what its WAL holds included, and says why
   // nothing new is kept: the owner when the folder is another user's.
   void recordThatCannotBeWrittenIsShown_data() {

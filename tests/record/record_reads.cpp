@@ -40,7 +40,7 @@ class RecordReads : public QObject {
     record_->flush();
     QVERIFY(record_->isOn());
     play("easy", "AAAA0001", {false, true}, Outcome::Helped, 0);  // began at 23:59:30
-    play("easy", "=1+2", {true}, Outcome::Passed, 10);  // a formula to a spreadsheet
+    play("easy", "=1+2", {true}, Outcome::Passed, 10);            // a formula to a spreadsheet
     play("normal", "BBBB0001", {false, false, false, false}, Outcome::Failed, 20);
     play("normal", "BBBB0002", {}, Outcome::Passed, 30);  // no check, no row
     play("hard", "CCCC0001", {false}, std::nullopt, 40);  // left for the next one
