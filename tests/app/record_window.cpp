@@ -207,6 +207,19 @@ class RecordWindow : public QObject {
     QVERIFY(!p.d.control<QAbstractButton>(Kiroku, "cmdExport")->isEnabled());
   }
 
+  // A damaged file set aside: the window's state line names where it went.
+  void damagedFileIsNamedInTheWindow() {
+    QTemporaryDir dir;
+    QFile garbage(QDir(dir.path()).filePath("record.sqlite"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(8192, 'x'));
+    garbage.close();
+    Program p(recordIn(dir));
+    p.openRecord();
+    QTRY_VERIFY(p.d.text(Kiroku, "lblRecordState").contains("record.sqlite.broken-"));
+    QVERIFY(p.d.text(Kiroku, "lblRecordState").contains("新しい記録を始めました"));
+  }
+
   // "CSV に書き出す" asks for a file without stopping the program and writes the problems to it.
   void exportWritesTheChosenFile() {
     QTemporaryDir dir;
