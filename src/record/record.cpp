@@ -164,7 +164,12 @@ bool migrate(RecordConnection& db, QString* error) {
 QString unwritable(const QString& folder, const QString& file) {
   const QFileInfo dir(folder);
   const auto owner = [](const QFileInfo& info) {
-    return info.ownerId() != uint(::geteuid()) && !info.owner().isEmpty()
+#ifdef Q_OS_UNIX
+    const bool another = info.ownerId() != uint(::geteuid());
+#else
+    const bool another = false;
+#endif
+    return another && !info.owner().isEmpty()
                ? QCoreApplication::translate("Kairo", "（持ち主：%1）").arg(info.owner())
                : QString();
   };
@@ -329,6 +334,9 @@ Record::~Record() {
   if (current_.hasRow) endProblem(Outcome::Abandoned);
   worker_.reset();
 }
+
+static_assert(int(Record::State::Off) == int(RecordStatus::Off) &&
+              int(Record::State::Waiting) == int(RecordStatus::Waiting));
 
 Record::State Record::state() const {
   return worker_ ? State(worker_->status().state) : State::Off;

@@ -72,6 +72,10 @@ class RecordReads : public QObject {
     QStringList codes;
     for (const auto& m : record_->missed()) codes << m.code + ' ' + m.outcome;
     QCOMPARE(codes, (QStringList{"CCCC0001 abandoned", "BBBB0001 failed"}));
+    // A page at a time: the next one starts below the last shown.
+    const auto first = record_->missed(1);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(record_->missed(5, first[0].id).value(0).code, QStringLiteral("BBBB0001"));
     QCOMPARE(record_->missed().last().started, QDateTime(QDate(2026, 12, 11), QTime(0, 19, 30)));
   }
 
