@@ -235,8 +235,14 @@ RecordOpened openRecord(const OpenRequest& r, bool* alone) {
   // one running holds a shared lock on record.lock while its record is open.
   opened.lockFd = ::open(QFile::encodeName(QDir(r.folder).filePath(QStringLiteral("record.lock"))),
                          O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (opened.lockFd >= 0 && *alone) *alone = ::flock(opened.lockFd, LOCK_EX | LOCK_NB) == 0;
-  if (opened.lockFd >= 0) ::flock(opened.lockFd, LOCK_SH);
+  // A lock file it cannot open tells nothing: another program may be running. The one that has
+  // the folder to itself keeps it so until its sweep has landed (the worker then shares it):
+  // a program starting meanwhile waits, on its own worker, before it writes anything to sweep.
+  *alone = *alone && opened.lockFd >= 0 && ::flock(opened.lockFd, LOCK_EX | LOCK_NB) == 0;
+  if (opened.lockFd >= 0 && !*alone && ::flock(opened.lockFd, LOCK_SH | LOCK_NB) != 0) {
+    opened.kind = RecordOpened::Busy;
+    return opened;
+  }
 #endif
   int code = 0;
   QString error;

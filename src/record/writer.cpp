@@ -10,6 +10,7 @@
 #include <atomic>
 
 #ifdef Q_OS_UNIX
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -180,8 +181,10 @@ RecordStatus RecordWorker::status() const {
 
 void RecordWorker::run(Opener opener) {
   RecordOpened opened;
+  QString notice;  // a file set aside before a try that met a lock is still to be told
   for (;;) {
     opened = opener();
+    if (!opened.notice.isEmpty()) notice = opened.notice;
     std::unique_lock lock(mutex_);
     if (opened.kind != RecordOpened::Busy) break;
     // Another program holds the file: the writes made meanwhile wait in the queue.
@@ -189,7 +192,7 @@ void RecordWorker::run(Opener opener) {
     if (wake_.wait_for(lock, 250ms, [this] { return stopping_; })) break;
   }
   std::unique_lock lock(mutex_);
-  status_.notice = opened.notice;
+  status_.notice = notice;
   status_.reason = opened.reason;
   switch (opened.kind) {
     case RecordOpened::Ready:
@@ -215,6 +218,7 @@ void RecordWorker::run(Opener opener) {
   }
   idle_.notify_all();
   RecordConnection* db = opened.db.get();
+  lockFd_ = opened.lockFd;
   Clock::time_point deadline = Clock::time_point::max();
   for (;;) {
     // Writes first, so that a read sees every check made before it; a read goes between them
@@ -258,6 +262,9 @@ bool RecordWorker::writeNext(std::unique_lock<std::mutex>& lock, RecordConnectio
   lock.lock();
   busy_ = false;
   if (ok) {
+#ifdef Q_OS_UNIX
+    if (op.kind == RecordOp::Sweep && lockFd_ >= 0) ::flock(lockFd_, LOCK_SH);
+#endif
     writes_.pop_front();
     retryDelay_ = 50ms;
     if (status_.state != RecordStatus::Writing) {

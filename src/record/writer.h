@@ -91,7 +91,9 @@ struct RecordOpened {
   std::unique_ptr<RecordConnection> db;
   std::unique_ptr<QTemporaryDir> copy;  // a private copy read in place of an unreadable file
   QString reason, notice;
-  QString sweepAt;  // when not empty: close the open problems killed programs left, at this time
+  // When not empty: close the open problems killed programs left, at this time; record.lock is
+  // held alone until then.
+  QString sweepAt;
   int lockFd = -1;
   ~RecordOpened();
   RecordOpened();
@@ -133,6 +135,7 @@ class RecordWorker {
   bool accepting_ = true;  // false once no write can ever land
   RecordStatus status_;
   qint64 problemId_ = -1;
+  int lockFd_ = -1;  // record.lock, held alone until the sweep has landed
   std::thread thread_;
 };
 
