@@ -2,7 +2,7 @@
 // each click from the press until the event loop is idle and every repaint it caused has been
 // painted.
 //
-//   bench_clicks [--passes N] [--seed N] [--record] [--tsv] [--trace]
+//   bench_clicks [--passes N] [--seed N] [--record | --record-in DIR] [--tsv] [--trace]
 //
 // The walker knows no window by hand. It reads the courses' own tables (their start buttons,
 // answer checks and button routes) and learns what other buttons open by pressing them. At each
@@ -746,9 +746,12 @@ int main(int argc, char** argv) {
   const QStringList args = QApplication::arguments();
   const bool tsv = args.contains(QStringLiteral("--tsv"));
   const bool trace = args.contains(QStringLiteral("--trace"));
-  // With --record every check is written to a learning record in a folder of its own.
-  const bool record = args.contains(QStringLiteral("--record"));
-  QTemporaryDir recordFolder;
+  // With --record every check is written to a learning record in a folder of its own; with
+  // --record-in DIR to the record in DIR (a large one made by bench_record).
+  const auto recordIn = args.indexOf(QStringLiteral("--record-in"));
+  const bool record = args.contains(QStringLiteral("--record")) || recordIn > 0;
+  QTemporaryDir temporaryFolder;
+  const QString recordFolder = recordIn > 0 ? args.value(recordIn + 1) : temporaryFolder.path();
   const auto option = [&args](const char* name, int fallback) {
     const auto at = args.indexOf(QLatin1String(name));
     return at > 0 && at + 1 < args.size() ? std::max(1, args.at(at + 1).toInt()) : fallback;
@@ -763,7 +766,7 @@ int main(int argc, char** argv) {
   qsizetype windows = 0;
   QStringList order;
   {
-    kairo::Application app(record ? kairo::Record::open(recordFolder.path())
+    kairo::Application app(record ? kairo::Record::open(recordFolder)
                                   : kairo::Record::off(QStringLiteral("--record not given")));
     bench::EventCounter counter;
     app.start();

@@ -1,4 +1,4 @@
-// Runs the three benchmarks offscreen and prints one Markdown table, with notes on where the time
+// Runs the benchmarks offscreen and prints one Markdown table, with notes on where the time
 // and memory go (progress goes to stderr):
 //
 //   bench_runner [--runs N] [--passes N]
@@ -7,7 +7,10 @@
 // the monotonic time of its first finished paint, against the time just before it was started.
 // Memory: peak resident memory of the program with every window opened once, against the bare
 // window (median of 5). Clicks: bench_clicks with N passes of its walker through every window
-// (default 20). Exits non-zero when a probe did not finish or the walker failed.
+// (default 20), with the record off and on. The record after years of use: bench_record opens
+// 記録 on a record of a million problems (made once, beside the binary, and kept), and the
+// walker's checks are written to it (at most 5 passes). Exits non-zero when a probe did not
+// finish or the walker failed.
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
@@ -307,6 +310,43 @@ int main(int argc, char** argv) {
                    .arg(on.at(2), on.at(3), on.at(4), on.at(5), QString::number(cost, 'f', 2),
                         verdict(cost <= 1.0));
     }
+  }
+
+  // ---- The learning record after years of use: 記録 and the check on a million problems ----
+  const QString bigRecord =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/record-1000000");
+  progress(QStringLiteral("record of a million problems (made once in %1): 記録 opened 5 times")
+               .arg(bigRecord));
+  const auto years = run("bench_record", {QStringLiteral("--folder"), bigRecord}, 3600000);
+  const Report big = years && years->exitCode == 0 ? parseReport(years->output) : Report();
+  if (!big.contains("filled_us")) complete = false;
+  const auto msOf = [&big](const char* key) { return double(big.value(key)) / 1000.0; };
+  if (big.contains("filled_us"))
+    table << QStringLiteral(
+                 "| 記録 opened at 1,000,000 problems: shown / filled / longest the program did "
+                 "not answer (median of %1) | %2 / %3 / %4 ms | — | filled %3 ms | filled "
+                 "within 1 s, answering clicks — %5 |")
+                 .arg(QString::number(big.value("runs")), fixed(msOf("appeared_us"), 1),
+                      fixed(msOf("filled_us"), 1), fixed(msOf("gap_us"), 1),
+                      verdict(msOf("filled_us") <= 1000.0 && msOf("gap_us") < 100.0));
+  if (big.contains("opened_us"))
+    notes << QStringLiteral(
+                 "the record of a million problems opened in the background in %1 ms "
+                 "(start-up to its first read); peak memory %2")
+                 .arg(fixed(msOf("opened_us"), 0), mib(double(big.value("hwm_kib"))));
+  const auto withBig = run("bench_clicks",
+                           {QStringLiteral("--passes"), QString::number(std::min(passes, 5)),
+                            QStringLiteral("--record-in"), bigRecord, QStringLiteral("--tsv")},
+                           1800000);
+  if (!withBig || withBig->exitCode != 0) complete = false;
+  if (withBig) {
+    const QStringList row = checkRow(withBig->output);
+    if (row.size() >= 7)
+      table << QStringLiteral(
+                   "| Click “解答チェック” with that record, p50 / p99 / max (%1 clicks) | "
+                   "%2 / %3 / %4 ms | — | p99 %3 ms | p99 < 16 ms — %5 |")
+                   .arg(row.at(2), row.at(3), row.at(4), row.at(5),
+                        verdict(row.at(4).toDouble() < 16.0));
   }
 
   std::printf(

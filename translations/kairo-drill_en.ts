@@ -766,20 +766,8 @@
         <translation>Cannot write to the record&apos;s folder: %1</translation>
     </message>
     <message>
-        <source>壊れた記録ファイルを脇へ移せません</source>
-        <translation>Cannot set the damaged record file aside</translation>
-    </message>
-    <message>
         <source>記録ファイルは新しい版のプログラムのものです。読むだけにしています：%1</source>
         <translation>The record file belongs to a newer version of the program, so it is only read: %1</translation>
-    </message>
-    <message>
-        <source>記録ファイルを開けません：%1（%2）</source>
-        <translation>Cannot open the record file: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>記録を保存できませんでした：%1（%2）</source>
-        <translation>Could not save the record: %1 (%2)</translation>
     </message>
     <message>
         <source>正弦波交流回路の問題では、電源の角周波数を %1 とします。</source>
@@ -793,6 +781,86 @@
     <message>
         <source>回路計算ドリル</source>
         <translation>Circuit Drill</translation>
+    </message>
+    <message>
+        <source>記録ファイルを開いています：%1</source>
+        <translation>Opening the record file: %1</translation>
+    </message>
+    <message>
+        <source>記録を待っています（他のプログラムが記録ファイルを使用中）</source>
+        <translation>Waiting for the record (another program is using the record file)</translation>
+    </message>
+    <message>
+        <source>書き出しています…</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
+        <source>記録を読んでいます…</source>
+        <translation>Reading the record…</translation>
+    </message>
+    <message>
+        <source>さらに表示</source>
+        <translation>Show more</translation>
+    </message>
+    <message>
+        <source>記録がありません</source>
+        <translation>There is no record</translation>
+    </message>
+    <message>
+        <source>記録を読めませんでした</source>
+        <translation>The record could not be read</translation>
+    </message>
+    <message>
+        <source>（持ち主：%1）</source>
+        <translation> (owner: %1)</translation>
+    </message>
+    <message>
+        <source>記録のフォルダーに書き込めません：%1%2</source>
+        <translation>Cannot write to the record folder: %1%2</translation>
+    </message>
+    <message>
+        <source>記録ファイルに書き込めません：%1%2</source>
+        <translation>Cannot write to the record file: %1%2</translation>
+    </message>
+    <message>
+        <source>壊れた記録ファイルを脇へ移せません：%1</source>
+        <translation>Cannot move the damaged record file aside: %1</translation>
+    </message>
+    <message>
+        <source>記録ファイルが壊れていたので %1 という名前で残し、新しい記録を始めました。</source>
+        <translation>The record file was damaged: it was kept as %1 and a new record was started.</translation>
+    </message>
+    <message>
+        <source>他のプログラムが記録ファイルを使用中です</source>
+        <translation>Another program is using the record file</translation>
+    </message>
+    <message>
+        <source>記録ファイルに書き込めません</source>
+        <translation>Cannot write to the record file</translation>
+    </message>
+    <message>
+        <source>記録ファイルの読み書きに失敗しました</source>
+        <translation>Reading or writing the record file failed</translation>
+    </message>
+    <message>
+        <source>記録ファイルが壊れています</source>
+        <translation>The record file is damaged</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>記録ファイルを開けません</source>
+        <translation>Cannot open the record file</translation>
+    </message>
+    <message>
+        <source>記録ファイルを扱えません（エラー %1）</source>
+        <translation>Cannot use the record file (error %1)</translation>
+    </message>
+    <message>
+        <source>%1。新しい記録は残りません。</source>
+        <translation>%1. Nothing new is recorded.</translation>
     </message>
 </context>
 </TS>

@@ -38,9 +38,14 @@ Application::Application(std::unique_ptr<Record> record)
     codeNoted_ = false;
   });
   connect(this, &Session::checked, this, [this](const QString& window, bool correct) {
+    // A check belongs to the problem on the drawing or to none: a window of another course left
+    // on screen, or one checked after the drawing was cleared or changed, is not filed.
+    const QString code = shownCircuitCode(*this);
+    if (code.isEmpty() || (codeNoted_ && code != code_) || !ofCourseOnDrawing(window)) return;
     // The code is on the panel once the problem is drawn, which is after it began.
-    if (!codeNoted_) record_->setCode(shownCircuitCode(*this));
+    if (!codeNoted_) record_->setCode(code);
     codeNoted_ = true;
+    code_ = code;
     record_->check(window, correct);
   });
   connect(this, &Session::problemEnded, this,
@@ -48,6 +53,13 @@ Application::Application(std::unique_ptr<Record> record)
 }
 
 Application::~Application() = default;
+
+bool Application::ofCourseOnDrawing(const QString& window) const {
+  if (!course()) return false;
+  for (const CheckSpec& check : course()->checks)
+    if (check.screen.name() == window) return true;
+  return false;
+}
 
 void Application::setRecord(std::unique_ptr<Record> record) {
   record_->endProblem(Record::Outcome::Abandoned);

@@ -41,9 +41,12 @@ class Application : public Session {
 
  private:
   QWidget* createScreen(ScreenId id);
+  // Whether `window` is an exercise window of the course on the drawing.
+  bool ofCourseOnDrawing(const QString& window) const;
 
   std::unique_ptr<Record> record_;
   bool codeNoted_ = false;  // the open problem's code went to the record
+  QString code_;            // that code
 };
 
 // The windows of this layer.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -86,36 +87,74 @@ void fitHeight(QTableWidget* view, int rows = 3) {
   view->setFixedHeight(height);
 }
 
+constexpr int kMissedPage = 200;  // missed problems read at a time: years of them stay on disk
+
+// What the window keeps between reads.
+struct Shown {
+  int generation = 0;  // of the last read asked for: an older answer is dropped
+  QString state;       // the state line as last shown
+  qint64 oldestMissed = 0;
+};
+
 struct Parts {
+  QWidget* window;
+  std::shared_ptr<Shown> shown;
   QLabel* state;
+  QLabel* loading;
   QTableWidget* summary;
   RecordChart* chart;
   QTableWidget* weak;
   QLabel* noWeak;
   QTreeWidget* missed;
   QPushButton* replay;
+  QPushButton* moreMissed;
   QPushButton* exportCsv;
   QLabel* exported;
 };
 
-void showState(Application& app, const Parts& p) {
-  Record& record = app.record();
-  const bool writing = record.isOn() && !record.isReadOnly();
-  if (writing)
-    p.state->setText(QCoreApplication::translate(
-                         "Kairo", "記録ファイル：%1（このコンピューターの外へは送られません）")
-                         .arg(QDir::toNativeSeparators(record.path())));
-  else if (record.isOn())
-    p.state->setText(
-        QCoreApplication::translate("Kairo", "記録は読むだけです：%1").arg(record.offReason()));
-  else
-    p.state->setText(
-        QCoreApplication::translate("Kairo", "記録は止まっています：%1").arg(record.offReason()));
-  p.state->setStyleSheet(writing ? QString() : QStringLiteral("color: #c00000;"));
+QString stateText(Record& record) {
+  QString text;
+  switch (record.state()) {
+    case Record::State::Opening:
+      text = QCoreApplication::translate("Kairo", "記録ファイルを開いています：%1")
+                 .arg(QDir::toNativeSeparators(record.path()));
+      break;
+    case Record::State::Writing:
+      text = QCoreApplication::translate(
+                 "Kairo", "記録ファイル：%1（このコンピューターの外へは送られません）")
+                 .arg(QDir::toNativeSeparators(record.path()));
+      break;
+    case Record::State::Waiting:
+      text = QCoreApplication::translate(
+          "Kairo", "記録を待っています（他のプログラムが記録ファイルを使用中）");
+      break;
+    case Record::State::ReadOnly:
+      text = QCoreApplication::translate("Kairo", "記録は読むだけです：%1").arg(record.offReason());
+      break;
+    case Record::State::Off:
+      text =
+          QCoreApplication::translate("Kairo", "記録は止まっています：%1").arg(record.offReason());
+      break;
+  }
+  // Until the next start: the student learns where the old record went.
+  if (!record.notice().isEmpty()) text += '\n' + record.notice();
+  return text;
 }
 
-void showSummary(Application& app, const Parts& p) {
-  const QList<Record::CourseSummary> summary = app.record().summary();
+// The state line; true when it changed.
+bool showState(Application& app, const Parts& p) {
+  Record& record = app.record();
+  const QString text = stateText(record);
+  if (text == p.shown->state) return false;
+  p.shown->state = text;
+  p.state->setText(text);
+  const bool fine = record.state() == Record::State::Writing ||
+                    (record.state() == Record::State::Opening && record.notice().isEmpty());
+  p.state->setStyleSheet(fine ? QString() : QStringLiteral("color: #c00000;"));
+  return true;
+}
+
+void showSummary(Application& app, const Parts& p, const QList<Record::CourseSummary>& summary) {
   p.summary->setRowCount(int(summary.size()));
   for (int row = 0; row < summary.size(); ++row) {
     const Record::CourseSummary& s = summary[row];
@@ -128,14 +167,14 @@ void showSummary(Application& app, const Parts& p) {
 }
 
 // Weak spots by question: the first attempt and its follow-up share a caption and count as one.
-void showWeakSpots(Application& app, const Parts& p) {
+void showWeakSpots(Application& app, const Parts& p, const QList<Record::WeakSpot>& weakSpots) {
   constexpr int kEnoughChecks = 5;
   struct Spot {
     QString course, question;
     int checks = 0, wrong = 0;
   };
   QList<Spot> spots;
-  for (const Record::WeakSpot& w : app.record().weakSpots(1)) {
+  for (const Record::WeakSpot& w : weakSpots) {
     const QString question = questionTitle(app, courseByKey(app, w.course), w.window);
     auto it = std::find_if(spots.begin(), spots.end(), [&](const Spot& s) {
       return s.course == w.course && s.question == question;
@@ -160,31 +199,53 @@ void showWeakSpots(Application& app, const Parts& p) {
   fitHeight(p.weak, 5);
 }
 
-void showMissed(Application& app, const Parts& p) {
-  p.missed->clear();
+// Appends a page of missed problems to the list.
+void showMissed(Application& app, const Parts& p, const QList<Record::Missed>& missed, bool more) {
   const QMap<QString, QString> outcomes{
       {QStringLiteral("failed"), QCoreApplication::translate("Kairo", "不合格")},
       {QStringLiteral("helped"), QCoreApplication::translate("Kairo", "ヒントで合格")},
       {QStringLiteral("abandoned"), QCoreApplication::translate("Kairo", "中断")}};
-  for (const Record::Missed& m : app.record().missed()) {
+  for (const Record::Missed& m : missed) {
     auto* item = new QTreeWidgetItem(
         p.missed,
         {m.started.toString(QStringLiteral("yyyy/MM/dd HH:mm")), courseTitle(app, m.course), m.code,
          outcomes.value(m.outcome, m.outcome), QString::number(m.misses)});
     item->setData(0, Qt::UserRole, m.code);
+    p.shown->oldestMissed = m.id;
   }
-  if (p.missed->topLevelItemCount() > 0) p.missed->setCurrentItem(p.missed->topLevelItem(0));
+  if (!p.missed->currentItem() && p.missed->topLevelItemCount() > 0)
+    p.missed->setCurrentItem(p.missed->topLevelItem(0));
   p.replay->setEnabled(p.missed->currentItem() != nullptr);
+  p.moreMissed->setVisible(more);
 }
 
+// Reads the record again on its worker; the window is filled when the answer comes.
 void refresh(Application& app, const Parts& p) {
   showState(app, p);
-  showSummary(app, p);
-  p.chart->setDays(app.record().lastDays(30, QDate::currentDate()));
-  showWeakSpots(app, p);
-  showMissed(app, p);
+  const int generation = ++p.shown->generation;
+  p.loading->show();
   p.exportCsv->setEnabled(app.record().isOn());
   p.exported->clear();
+  app.record().readOverview(QDate::currentDate(), 30, 1, kMissedPage, p.window,
+                            [&app, p, generation](const Record::Overview& o) {
+                              if (generation != p.shown->generation) return;
+                              p.loading->hide();
+                              showSummary(app, p, o.summary);
+                              p.chart->setDays(o.days);
+                              showWeakSpots(app, p, o.weakSpots);
+                              p.missed->clear();
+                              showMissed(app, p, o.missed, o.moreMissed);
+                            });
+}
+
+void readMoreMissed(Application& app, const Parts& p) {
+  p.moreMissed->setEnabled(false);
+  const int generation = p.shown->generation;
+  app.record().readMissed(p.shown->oldestMissed, kMissedPage, p.window,
+                          [&app, p, generation](const QList<Record::Missed>& missed, bool more) {
+                            p.moreMissed->setEnabled(true);
+                            if (generation == p.shown->generation) showMissed(app, p, missed, more);
+                          });
 }
 
 // The selected problem again, exactly as if its code had been typed on the start screen.
@@ -219,13 +280,15 @@ void askExport(Application& app, QPointer<QFileDialog>& open, const Parts& p) {
   // The program's end takes the dialog with it.
   QObject::connect(p.exportCsv, &QObject::destroyed, dialog, &QObject::deleteLater);
   QObject::connect(dialog, &QFileDialog::fileSelected, p.exported, [&app, p](const QString& file) {
-    QString error;
-    if (app.record().exportCsv(file, &error))
-      p.exported->setText(QCoreApplication::translate("Kairo", "書き出しました：%1")
-                              .arg(QDir::toNativeSeparators(file)));
-    else
-      p.exported->setText(
-          QCoreApplication::translate("Kairo", "書き出せませんでした：%1").arg(error));
+    p.exported->setText(QCoreApplication::translate("Kairo", "書き出しています…"));
+    app.record().exportCsv(file, p.exported, [p, file](bool ok, const QString& error) {
+      if (ok)
+        p.exported->setText(QCoreApplication::translate("Kairo", "書き出しました：%1")
+                                .arg(QDir::toNativeSeparators(file)));
+      else
+        p.exported->setText(
+            QCoreApplication::translate("Kairo", "書き出せませんでした：%1").arg(error));
+    });
   });
   dialog->show();
 }
@@ -240,10 +303,14 @@ QWidget* createRecordWindow(Application& app) {
   window->resize(px(11400), px(12600));
 
   Parts p{};
+  p.window = window;
+  p.shown = std::make_shared<Shown>();
   p.state = new QLabel(window);
   p.state->setObjectName(QStringLiteral("lblRecordState"));
   p.state->setWordWrap(true);
   p.state->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  p.loading = new QLabel(QCoreApplication::translate("Kairo", "記録を読んでいます…"), window);
+  p.loading->setObjectName(QStringLiteral("lblLoading"));
   p.summary = table(window, "tblSummary",
                     {QCoreApplication::translate("Kairo", "コース"),
                      QCoreApplication::translate("Kairo", "解いた問題"),
@@ -277,6 +344,9 @@ QWidget* createRecordWindow(Application& app) {
   p.missed->setMinimumHeight(p.missed->fontMetrics().height() * 8);
   p.replay = new QPushButton(QCoreApplication::translate("Kairo", "もう一度"), window);
   p.replay->setObjectName(QStringLiteral("cmdReplayMissed"));
+  p.moreMissed = new QPushButton(QCoreApplication::translate("Kairo", "さらに表示"), window);
+  p.moreMissed->setObjectName(QStringLiteral("cmdMoreMissed"));
+  p.moreMissed->hide();
   p.exportCsv = new QPushButton(QCoreApplication::translate("Kairo", "CSV に書き出す"), window);
   p.exportCsv->setObjectName(QStringLiteral("cmdExport"));
   p.exported = new QLabel(window);
@@ -292,6 +362,7 @@ QWidget* createRecordWindow(Application& app) {
   };
   auto* missedButtons = new QHBoxLayout;
   missedButtons->addWidget(p.replay);
+  missedButtons->addWidget(p.moreMissed);
   missedButtons->addStretch();
   auto* missedBox =
       group(QCoreApplication::translate("Kairo", "まちがえた問題（新しい順）"), {p.missed});
@@ -303,6 +374,7 @@ QWidget* createRecordWindow(Application& app) {
 
   auto* layout = new QVBoxLayout(window);
   layout->addWidget(p.state);
+  layout->addWidget(p.loading);
   layout->addWidget(group(QCoreApplication::translate("Kairo", "コースごとの成績"), {p.summary}));
   layout->addWidget(
       group(QCoreApplication::translate("Kairo", "この 30 日に解いた問題"), {p.chart}));
@@ -329,8 +401,22 @@ QWidget* createRecordWindow(Application& app) {
     backToStartIfAlone();
   });
   hideOnEscape(window, backToStartIfAlone);
-  // Read again at each show: the record may have grown.
-  onShow(window, [&app, p] { refresh(app, p); });
+  QObject::connect(p.moreMissed, &QPushButton::clicked, window,
+                   [&app, p] { readMoreMissed(app, p); });
+  // Read again at each show: the record may have grown. While it is shown, the state line follows
+  // the record (opened, waiting for a lock, off), and a change reads it again.
+  auto* watch = new QTimer(window);
+  watch->setInterval(250);
+  QObject::connect(watch, &QTimer::timeout, window, [&app, p, watch] {
+    if (!p.window->isVisible())
+      watch->stop();
+    else if (showState(app, p))
+      refresh(app, p);
+  });
+  onShow(window, [&app, p, watch] {
+    refresh(app, p);
+    watch->start();
+  });
   return window;
 }
 

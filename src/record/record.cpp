@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTemporaryDir>
 
 #include "record/writer.h"
 
@@ -21,7 +21,7 @@ namespace kairo {
 namespace {
 
 constexpr qint64 kApplicationId = 0x4B44524C;  // "KDRL"
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 // Local time with its offset written out, whichever zone the clock gave its time in.
 QString stamp(const QDateTime& t) {
@@ -43,47 +43,102 @@ QString outcomeKey(Record::Outcome outcome) {
   return QStringLiteral("abandoned");
 }
 
-enum class Prepared { Ready, Newer, Broken, Failed };
+constexpr int kBusyMs = 100;  // the worker's wait for a lock before it retries on its own
 
-// Checks the file, creates or migrates its schema and closes what killed programs left open.
-Prepared prepare(const QString& driver, const QString& file, bool sweep, const QString& now,
-                 QString* error) {
-  if (QFileInfo::exists(file)) {
-    // Looked at read-only first: a read-write connection would checkpoint a broken file's WAL
-    // into it, or delete the WAL, on closing; what goes aside must stay as it was.
-    RecordConnection look(driver, file, true);
-    if (!look.isOpen()) {
-      *error = look.db().lastError().text();
-      return Prepared::Failed;
-    }
-    // open() succeeds on any file; the first read tells whether it is a database at all.
-    QVariant check = look.value(QStringLiteral("PRAGMA quick_check"), {}, error);
-    if (!check.isValid()) {
-      const QString code = look.lastErrorCode();
-      return code == "26" || code == "11" ? Prepared::Broken : Prepared::Failed;
-    }
-    if (check.toString() != QLatin1String("ok")) return Prepared::Broken;
-    const qint64 app = look.value(QStringLiteral("PRAGMA application_id")).toLongLong();
-    const int version = look.value(QStringLiteral("PRAGMA user_version")).toInt();
-    const int tables = look.value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt();
-    if (app != kApplicationId && !(app == 0 && tables == 0)) return Prepared::Broken;
-    if (version > kSchemaVersion) return Prepared::Newer;
-  }
-  RecordConnection db(driver, file, false);
-  if (!db.isOpen()) {
-    *error = db.db().lastError().text();
-    return Prepared::Failed;
-  }
-  if (db.value(QStringLiteral("PRAGMA journal_mode=WAL"), {}, error).toString() !=
-      QLatin1String("wal")) {
-    if (error->isEmpty()) *error = QStringLiteral("journal_mode");
-    return Prepared::Failed;
-  }
-  // A migration and its version are one transaction, read again inside it: another program may
-  // have made the schema since.
-  bool ok = db.transaction(
+// The running totals the record window reads, kept by triggers whoever writes: summing a million
+// rows at each opening of 記録 would take seconds.
+const char* const kTotals[] = {
+    "CREATE TABLE course_totals (course TEXT NOT NULL, outcome TEXT NOT NULL, n INTEGER NOT NULL,"
+    " PRIMARY KEY (course, outcome)) WITHOUT ROWID",
+    "CREATE TABLE window_totals (course TEXT NOT NULL, window TEXT NOT NULL, checks INTEGER NOT "
+    "NULL, wrong INTEGER NOT NULL, PRIMARY KEY (course, window)) WITHOUT ROWID",
+    "CREATE INDEX problems_started ON problems (started_at, outcome)",
+    "CREATE INDEX problems_open ON problems (id) WHERE outcome IS NULL",
+    "CREATE TRIGGER problems_added AFTER INSERT ON problems BEGIN "
+    "INSERT INTO course_totals VALUES (ifnull(NEW.course, ''), ifnull(NEW.outcome, ''), 1) "
+    "ON CONFLICT DO UPDATE SET n = n + 1; END",
+    "CREATE TRIGGER problems_removed AFTER DELETE ON problems BEGIN "
+    "UPDATE course_totals SET n = n - 1 WHERE course = ifnull(OLD.course, '') "
+    "AND outcome = ifnull(OLD.outcome, ''); END",
+    "CREATE TRIGGER problems_changed AFTER UPDATE OF course, outcome ON problems BEGIN "
+    "UPDATE course_totals SET n = n - 1 WHERE course = ifnull(OLD.course, '') "
+    "AND outcome = ifnull(OLD.outcome, ''); "
+    "INSERT INTO course_totals VALUES (ifnull(NEW.course, ''), ifnull(NEW.outcome, ''), 1) "
+    "ON CONFLICT DO UPDATE SET n = n + 1; END",
+    "CREATE TRIGGER checks_added AFTER INSERT ON checks BEGIN "
+    "INSERT INTO window_totals SELECT ifnull(course, ''), ifnull(NEW.window, ''), 1, "
+    "NEW.correct = 0 FROM problems WHERE id = NEW.problem_id "
+    "ON CONFLICT DO UPDATE SET checks = checks + 1, wrong = wrong + excluded.wrong; END",
+    "CREATE TRIGGER checks_removed AFTER DELETE ON checks BEGIN "
+    "UPDATE window_totals SET checks = checks - 1, wrong = wrong - (OLD.correct = 0) "
+    "WHERE window = ifnull(OLD.window, '') "
+    "AND course = (SELECT ifnull(course, '') FROM problems WHERE id = OLD.problem_id); END",
+    "INSERT INTO course_totals SELECT ifnull(course, ''), ifnull(outcome, ''), count(*) "
+    "FROM problems GROUP BY 1, 2",
+    "INSERT INTO window_totals SELECT ifnull(p.course, ''), ifnull(c.window, ''), count(*), "
+    "sum(c.correct = 0) FROM checks c JOIN problems p ON p.id = c.problem_id GROUP BY 1, 2",
+};
+
+constexpr qint64 kWholeCheckBytes = 64 << 20;
+
+// Whether the file is shorter than its header says it is (a copy or a disk that gave out).
+bool truncated(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray header = f.read(100);
+  if (header.size() < 100) return true;
+  const auto number = [&](int at) {
+    return quint32(quint8(header[at])) << 24 | quint32(quint8(header[at + 1])) << 16 |
+           quint32(quint8(header[at + 2])) << 8 | quint32(quint8(header[at + 3]));
+  };
+  const qint64 pageSize = number(16) >> 16 == 1 ? 65536 : qint64(number(16) >> 16);
+  // The page count in the header holds only when its change counter agrees.
+  return number(92) == number(24) && f.size() < qint64(number(28)) * pageSize;
+}
+
+enum class Looked { Absent, Current, Older, Newer, Broken, Failed };
+
+// Looks at an existing file read-only: a read-write connection would checkpoint a broken file's
+// WAL into it, or delete the WAL, on closing; what goes aside must stay as it was.
+Looked look(const QString& driver, const QString& file, int* code, QString* error) {
+  if (!QFileInfo::exists(file)) return Looked::Absent;
+  RecordConnection look(driver, file, true, kBusyMs);
+  *code = look.lastErrorCode();
+  if (!look.isOpen()) return Looked::Failed;
+  // open() succeeds on any file; the first read tells whether it is a database at all. A whole
+  // check reads every page: years of problems would keep 記録 waiting for seconds at each start,
+  // so a large file is checked where damage shows first, its length and the ends of its tables.
+  const bool whole = QFileInfo(file).size() <= kWholeCheckBytes;
+  const QVariant check = look.value(whole ? QStringLiteral("PRAGMA quick_check")
+                                          : QStringLiteral("SELECT count(*) FROM sqlite_master"),
+                                    {}, error);
+  *code = look.lastErrorCode();
+  if (!check.isValid()) return *code == 26 || *code == 11 ? Looked::Broken : Looked::Failed;
+  if (whole ? check.toString() != QLatin1String("ok") : truncated(file)) return Looked::Broken;
+  const qint64 app = look.value(QStringLiteral("PRAGMA application_id")).toLongLong();
+  const int version = look.value(QStringLiteral("PRAGMA user_version")).toInt();
+  const int tables = look.value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt();
+  const int ours = look.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                             "'table' AND name IN ('problems', 'checks')"))
+                       .toInt();
+  if (app == 0 && tables == 0) return Looked::Older;  // an empty file: made anew
+  // Our header over tables that are not all there is no record either.
+  if (app != kApplicationId || (version >= 1 && ours < 2)) return Looked::Broken;
+  if (version > kSchemaVersion) return Looked::Newer;
+  for (const char* table : {"problems", "checks"})
+    if (!whole &&
+        !look.value(QStringLiteral("SELECT max(id) FROM %1").arg(QLatin1String(table))).isValid())
+      return look.lastErrorCode() == 11 ? Looked::Broken : Looked::Failed;
+  return version == kSchemaVersion ? Looked::Current : Looked::Older;
+}
+
+// Creates or migrates the schema: one transaction with its version, read again inside it (another
+// program may have made the schema since).
+bool migrate(RecordConnection& db, QString* error) {
+  return db.transaction(
       [&] {
         const int inside = db.value(QStringLiteral("PRAGMA user_version"), {}, error).toInt();
+        if (inside >= kSchemaVersion) return true;
         if (inside < 1) {
           const char* schema[] = {
               "CREATE TABLE problems (id INTEGER PRIMARY KEY, started_at TEXT, ended_at TEXT, "
@@ -98,32 +153,150 @@ Prepared prepare(const QString& driver, const QString& file, bool sweep, const Q
           if (!db.exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId), {}, error))
             return false;
         }
-        return inside >= kSchemaVersion ||
-               db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), {}, error);
+        for (const char* sql : kTotals)
+          if (!db.exec(QString::fromLatin1(sql), {}, error)) return false;
+        return db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), {}, error);
       },
       error);
-  if (ok && sweep) {
-    ok = db.transaction(
-        [&] {
-          return db.exec(QStringLiteral("UPDATE problems SET outcome = 'abandoned', ended_at = ? "
-                                        "WHERE outcome IS NULL"),
-                         {now}, error);
-        },
-        error);
-  }
-  return ok ? Prepared::Ready : Prepared::Failed;
 }
 
-// Renames a file that is not a record, with its -wal and -shm, to a name no file has yet.
-bool setAside(const QString& file, const QDateTime& now) {
-  QString aside = file + ".broken-" + now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
-  for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + "-wal"); ++n)
-    aside = file + ".broken-" + now.toString(QStringLiteral("yyyyMMdd-hhmmss")) + "-" +
-            QString::number(n);
-  if (!QFile::rename(file, aside)) return false;
-  for (const char* suffix : {"-wal", "-shm"})
-    if (QFileInfo::exists(file + suffix)) QFile::rename(file + suffix, aside + suffix);
-  return true;
+// Why this user cannot write the record in `folder`: a sentence, or empty when it can.
+QString unwritable(const QString& folder, const QString& file) {
+  const QFileInfo dir(folder);
+  const auto owner = [](const QFileInfo& info) {
+#ifdef Q_OS_UNIX
+    const bool another = info.ownerId() != uint(::geteuid());
+#else
+    const bool another = false;
+#endif
+    return another && !info.owner().isEmpty()
+               ? QCoreApplication::translate("Kairo", "（持ち主：%1）").arg(info.owner())
+               : QString();
+  };
+  if (!dir.isWritable())
+    return QCoreApplication::translate("Kairo", "記録のフォルダーに書き込めません：%1%2")
+        .arg(QDir::toNativeSeparators(folder), owner(dir));
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const QFileInfo info(file + suffix);
+    if (info.exists() && !info.isWritable())
+      return QCoreApplication::translate("Kairo", "記録ファイルに書き込めません：%1%2")
+          .arg(QDir::toNativeSeparators(info.filePath()), owner(info));
+  }
+  return {};
+}
+
+// Opens a record this user cannot write, as it is, with what its WAL holds: in place when SQLite
+// can, else from a private copy (a folder it cannot write leaves SQLite no room for the WAL index).
+RecordOpened openReadOnly(const QString& driver, const QString& file, const QString& reason) {
+  RecordOpened opened;
+  opened.kind = RecordOpened::ReadOnly;
+  opened.reason = QCoreApplication::translate("Kairo", "%1。新しい記録は残りません。").arg(reason);
+  const auto readable = [](RecordConnection& db) {
+    return db.isOpen() && db.value(QStringLiteral("SELECT count(*) FROM problems")).isValid();
+  };
+  opened.db = std::make_unique<RecordConnection>(driver, file, true, kBusyMs);
+  if (readable(*opened.db)) return opened;
+  opened.db.reset();
+  opened.copy = std::make_unique<QTemporaryDir>();
+  const QString copy = opened.copy->filePath(QStringLiteral("record.sqlite"));
+  bool copied = QFile::copy(file, copy);
+  if (copied && QFileInfo::exists(file + "-wal"))
+    copied = QFile::copy(file + "-wal", copy + "-wal");
+  if (copied) {
+    for (const QString& each : {copy, copy + "-wal"})
+      QFile::setPermissions(each, QFile::ReadOwner | QFile::WriteOwner);
+    opened.db = std::make_unique<RecordConnection>(driver, copy, false, kBusyMs);
+    if (readable(*opened.db)) return opened;
+  }
+  opened.db.reset();
+  opened.kind = RecordOpened::Off;
+  opened.reason = reason;
+  return opened;
+}
+
+struct OpenRequest {
+  QString driver, folder, file;
+  int maxPages;
+  QDateTime now;  // of the opening, taken on the opening thread (a test's clock is not shared)
+};
+
+// The whole opening, on the worker: the file looked at, set aside when damaged, its schema made or
+// migrated, and a connection left to read and write it.
+RecordOpened openRecord(const OpenRequest& r, bool* alone) {
+  RecordOpened opened;
+  const QString cannot = unwritable(r.folder, r.file);
+  if (!cannot.isEmpty()) {
+    if (QFileInfo::exists(r.file)) return openReadOnly(r.driver, r.file, cannot);
+    opened.reason = cannot;
+    return opened;
+  }
+#ifdef Q_OS_UNIX
+  // Only a program that has the folder to itself may close open problems as abandoned: another
+  // one running holds a shared lock on record.lock while its record is open.
+  opened.lockFd = ::open(QFile::encodeName(QDir(r.folder).filePath(QStringLiteral("record.lock"))),
+                         O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A lock file it cannot open tells nothing: another program may be running. The one that has
+  // the folder to itself keeps it so until its sweep has landed (the worker then shares it):
+  // a program starting meanwhile waits, on its own worker, before it writes anything to sweep.
+  *alone = *alone && opened.lockFd >= 0 && ::flock(opened.lockFd, LOCK_EX | LOCK_NB) == 0;
+  if (opened.lockFd >= 0 && !*alone && ::flock(opened.lockFd, LOCK_SH | LOCK_NB) != 0) {
+    opened.kind = RecordOpened::Busy;
+    return opened;
+  }
+#endif
+  int code = 0;
+  QString error;
+  Looked looked = look(r.driver, r.file, &code, &error);
+  if (looked == Looked::Broken) {
+    const QString aside = setAside(r.file, r.now, [](const QString& from, const QString& to) {
+      return QFile::rename(from, to);
+    });
+    if (aside.isEmpty()) {
+      opened.reason = QCoreApplication::translate("Kairo", "壊れた記録ファイルを脇へ移せません：%1")
+                          .arg(QDir::toNativeSeparators(r.file));
+      return opened;
+    }
+    opened.notice =
+        QCoreApplication::translate(
+            "Kairo", "記録ファイルが壊れていたので %1 という名前で残し、新しい記録を始めました。")
+            .arg(QDir::toNativeSeparators(aside));
+    looked = Looked::Absent;
+  }
+  if (looked == Looked::Failed) {
+    opened.kind = isLockCode(code) ? RecordOpened::Busy : RecordOpened::Off;
+    opened.reason = failureReason(code, error);
+    return opened;
+  }
+  if (looked == Looked::Newer) {
+    opened.kind = RecordOpened::ReadOnly;
+    opened.reason =
+        QCoreApplication::translate(
+            "Kairo", "記録ファイルは新しい版のプログラムのものです。読むだけにしています：%1")
+            .arg(QDir::toNativeSeparators(r.file));
+    opened.db = std::make_unique<RecordConnection>(r.driver, r.file, true, kBusyMs);
+    return opened;
+  }
+  opened.db = std::make_unique<RecordConnection>(r.driver, r.file, false, kBusyMs);
+  const auto failed = [&](RecordConnection& db) {
+    opened.kind = isLockCode(db.lastErrorCode()) ? RecordOpened::Busy : RecordOpened::Off;
+    opened.reason =
+        failureReason(db.lastErrorCode(), error.isEmpty() ? db.db().lastError().text() : error);
+    opened.db.reset();
+    return std::move(opened);
+  };
+  RecordConnection& db = *opened.db;
+  if (!db.isOpen()) return failed(db);
+  if (db.value(QStringLiteral("PRAGMA journal_mode=WAL"), {}, &error).toString() !=
+      QLatin1String("wal"))
+    return failed(db);
+  if (looked != Looked::Current && !migrate(db, &error)) return failed(db);
+  if (r.maxPages > 0) db.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(r.maxPages));
+  if (!db.exec(QStringLiteral("PRAGMA synchronous=FULL"), {}, &error) ||
+      !db.exec(QStringLiteral("PRAGMA foreign_keys=ON"), {}, &error))
+    return failed(db);
+  opened.kind = RecordOpened::Ready;
+  if (*alone) opened.sweepAt = stamp(r.now);
+  return opened;
 }
 
 }  // namespace
@@ -150,91 +323,45 @@ std::unique_ptr<Record> Record::open(const QString& folder, const Options& optio
             .arg(options.driver);
     return record;
   }
-  const QFileInfo dir(folder);
-  if (!QDir().mkpath(folder) || !dir.isDir() || !dir.isWritable()) {
-    r.reason_ =
-        QCoreApplication::translate("Kairo", "記録の保存先に書き込めません：%1").arg(folder);
+  if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+    r.reason_ = QCoreApplication::translate("Kairo", "記録の保存先に書き込めません：%1")
+                    .arg(QDir::toNativeSeparators(folder));
     return record;
   }
-  // Only a program that has the folder to itself may close open problems as abandoned: another
-  // one running holds a shared lock on record.lock while its record is open.
-  bool alone = true;
-#ifdef Q_OS_UNIX
-  r.lockFd_ = ::open(QFile::encodeName(QDir(folder).filePath(QStringLiteral("record.lock"))),
-                     O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (r.lockFd_ < 0) {
-    r.reason_ =
-        QCoreApplication::translate("Kairo", "記録の保存先に書き込めません：%1").arg(folder);
-    return record;
-  }
-  alone = ::flock(r.lockFd_, LOCK_EX | LOCK_NB) == 0;
-#endif
-  QString error;
-  Prepared prepared = prepare(options.driver, r.path_, alone, stamp(r.clock_()), &error);
-  // Another program creating or switching the file to its journal mode holds locks SQLite does
-  // not wait for: try again for a few seconds before the record goes off.
-  for (int retry = 0;
-       prepared == Prepared::Failed && error.contains(QLatin1String("locked")) && retry < 50;
-       ++retry) {
-    QThread::msleep(100);
-    error.clear();
-    prepared = prepare(options.driver, r.path_, alone, stamp(r.clock_()), &error);
-  }
-  if (prepared == Prepared::Broken) {
-    if (!setAside(r.path_, r.clock_())) {
-      prepared = Prepared::Failed;
-      error = QCoreApplication::translate("Kairo", "壊れた記録ファイルを脇へ移せません");
-    } else {
-      prepared = prepare(options.driver, r.path_, alone, stamp(r.clock_()), &error);
-    }
-  }
-#ifdef Q_OS_UNIX
-  ::flock(r.lockFd_, LOCK_SH);
-#endif
-  switch (prepared) {
-    case Prepared::Ready:
-      r.writer_ = std::make_unique<RecordWriter>(options.driver, r.path_);
-      break;
-    case Prepared::Newer:
-      r.readOnly_ = true;
-      r.reason_ =
-          QCoreApplication::translate(
-              "Kairo", "記録ファイルは新しい版のプログラムのものです。読むだけにしています：%1")
-              .arg(r.path_);
-      break;
-    case Prepared::Broken:
-    case Prepared::Failed:
-      r.reason_ = QCoreApplication::translate("Kairo", "記録ファイルを開けません：%1（%2）")
-                      .arg(r.path_, error);
-      return record;
-  }
-  r.reader_ = std::make_unique<RecordConnection>(options.driver, r.path_, true);
+  // Everything that touches the file happens on the worker: a lock another program holds, a
+  // damaged file or a large one never keeps a window waiting.
+  const OpenRequest request{options.driver, folder, r.path_, options.maxPages, r.clock_()};
+  r.worker_ = std::make_unique<RecordWorker>(
+      [request, alone = true]() mutable { return openRecord(request, &alone); });
   return record;
 }
 
 Record::~Record() {
   if (current_.hasRow) endProblem(Outcome::Abandoned);
-  writer_.reset();
-  reader_.reset();
-#ifdef Q_OS_UNIX
-  if (lockFd_ >= 0) ::close(lockFd_);
-#endif
+  worker_.reset();
+}
+
+static_assert(int(Record::State::Off) == int(RecordStatus::Off) &&
+              int(Record::State::Waiting) == int(RecordStatus::Waiting));
+
+Record::State Record::state() const {
+  return worker_ ? State(worker_->status().state) : State::Off;
 }
 
 bool Record::isOn() const {
-  return reader_ && (!writer_ || writer_->failure().isEmpty()) && (writer_ || readOnly_);
+  return state() != State::Off;
 }
 
 bool Record::isReadOnly() const {
-  return readOnly_;
+  return state() == State::ReadOnly;
 }
 
 QString Record::offReason() const {
-  if (writer_) {
-    QString failure = writer_->failure();
-    if (!failure.isEmpty()) return failure;
-  }
-  return reason_;
+  return worker_ ? worker_->status().reason : reason_;
+}
+
+QString Record::notice() const {
+  return worker_ ? worker_->status().notice : QString();
 }
 
 QString Record::path() const {
@@ -242,7 +369,7 @@ QString Record::path() const {
 }
 
 void Record::beginProblem(const QString& course, const QString& code) {
-  if (!writer_) return;
+  if (!worker_) return;
   if (current_.hasRow) endProblem(Outcome::Abandoned);
   current_ = {course, code, clock_(), true, false};
 }
@@ -252,7 +379,7 @@ void Record::setCode(const QString& code) {
 }
 
 void Record::check(const QString& window, bool correct) {
-  if (!writer_ || !current_.active) return;
+  if (!worker_ || !current_.active) return;
   RecordOp op;
   op.kind = RecordOp::Check;
   op.create = !current_.hasRow;
@@ -265,11 +392,11 @@ void Record::check(const QString& window, bool correct) {
   op.at = stamp(clock_());
   op.window = window;
   op.correct = correct;
-  writer_->push(std::move(op));
+  worker_->push(std::move(op));
 }
 
 void Record::endProblem(Outcome outcome) {
-  if (!writer_) return;
+  if (!worker_) return;
   if (current_.hasRow) {
     RecordOp op;
     op.kind = RecordOp::End;
@@ -277,13 +404,13 @@ void Record::endProblem(Outcome outcome) {
     op.outcome = outcomeKey(outcome);
     op.ended = stamp(now);
     op.seconds = current_.started.msecsTo(now) / 1000.0;
-    writer_->push(std::move(op));
+    worker_->push(std::move(op));
   }
   current_ = {};
 }
 
 void Record::flush() {
-  if (writer_) writer_->flush();
+  if (worker_) worker_->flush();
 }
 
 }  // namespace kairo

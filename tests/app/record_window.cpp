@@ -63,6 +63,12 @@ struct Program {
     QVERIFY(d.visible(HardEND));
     d.click(HardEND, "Command1");
   }
+  // 記録, filled once the record's worker has answered.
+  void openRecord() {
+    d.click(StartF, "cmdRecord");
+    QVERIFY(d.visible(Kiroku));
+    QTRY_VERIFY(!d.control<QWidget>(Kiroku, "lblLoading")->isVisibleTo(d.form(Kiroku)));
+  }
   QStringList row(const char* table, int row) {
     auto* view = d.control<QTableWidget>(Kiroku, table);
     QStringList cells;
@@ -115,8 +121,7 @@ class RecordWindow : public QObject {
     p.miss(EasyR1);
     p.d.click(SetForm, "Command1");  // back to the start screen, the problem unfinished
 
-    p.d.click(StartF, "cmdRecord");
-    QVERIFY(p.d.visible(Kiroku));
+    p.openRecord();
     QVERIFY(!p.d.text(Kiroku, "lblRecordState").contains("止まって"));
     QCOMPARE(p.row("tblSummary", 0),
              QStringList({"初級", "1", "0（0%）", "0（0%）", "0（0%）", "1（100%）"}));
@@ -196,10 +201,23 @@ class RecordWindow : public QObject {
     Program p(Record::open(QDir(dir.path()).filePath(folder), options));
     p.passNormal("a1235472");
     QCOMPARE(p.d.visibleScreens(), QStringList({"StartF"}));
-    p.d.click(StartF, "cmdRecord");
-    QVERIFY(p.d.text(Kiroku, "lblRecordState").startsWith("記録は止まっています："));
+    p.openRecord();
+    QTRY_VERIFY(p.d.text(Kiroku, "lblRecordState").startsWith("記録は止まっています："));
     QVERIFY(p.missed().isEmpty());
     QVERIFY(!p.d.control<QAbstractButton>(Kiroku, "cmdExport")->isEnabled());
+  }
+
+  // A damaged file set aside: the window's state line names where it went.
+  void damagedFileIsNamedInTheWindow() {
+    QTemporaryDir dir;
+    QFile garbage(QDir(dir.path()).filePath("record.sqlite"));
+    QVERIFY(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(8192, 'x'));
+    garbage.close();
+    Program p(recordIn(dir));
+    p.openRecord();
+    QTRY_VERIFY(p.d.text(Kiroku, "lblRecordState").contains("record.sqlite.broken-"));
+    QVERIFY(p.d.text(Kiroku, "lblRecordState").contains("新しい記録を始めました"));
   }
 
   // "CSV に書き出す" asks for a file without stopping the program and writes the problems to it.
@@ -207,7 +225,7 @@ class RecordWindow : public QObject {
     QTemporaryDir dir;
     Program p(recordIn(dir));
     p.failHard("a1235473");
-    p.d.click(StartF, "cmdRecord");
+    p.openRecord();
     p.d.click(Kiroku, "cmdExport");
     QFileDialog* dialog = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -219,12 +237,51 @@ class RecordWindow : public QObject {
     const QString file = QDir(dir.path()).filePath("out.csv");
     dialog->selectFile(file);
     static_cast<QDialog*>(dialog)->accept();
+    QTRY_VERIFY(p.d.text(Kiroku, "lblExported").contains("out.csv"));
     QFile csv(file);
     QVERIFY(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     QCOMPARE(lines.size(), 3);  // header, one problem, the final line end
     QVERIFY(lines[1].contains(",hard,a1235473,failed,6,"));
-    QVERIFY(p.d.text(Kiroku, "lblExported").contains("out.csv"));
+  }
+
+  // A check belongs to the problem on the drawing: one from a window of another course still on
+  // screen, or one made after another course's start cleared the drawing, is not filed.
+  void staleWindowsCheckIsNotFiled_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("NORMAL pressed after 説明 and a replay") << "Command2";
+    QTest::newRow("a NORMAL problem on the drawing") << "a1235472";
+  }
+  void staleWindowsCheckIsNotFiled() {
+    QFETCH(QString, then);
+    QTemporaryDir dir;
+    Program p(recordIn(dir));
+    p.d.click(StartF, "Command1");
+    p.replay("51115361");
+    p.miss(EasyR1);
+    p.d.click(Setsumei, "Command1");
+    if (then.startsWith("Command"))
+      p.d.click(StartF, qPrintable(then));
+    else
+      p.replay(then);
+    // The EASY window's check, whether or not the window is still on screen.
+    const CheckSpec& easy = *p.app.checkOf(EasyR1);
+    p.app.noteCheck(easy, CheckOutcome{});
+    p.app.record().flush();
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "stale");
+    db.setDatabaseName(QDir(dir.path()).filePath("record.sqlite"));
+    QVERIFY(db.open());
+    QSqlQuery q(db);
+    QVERIFY(
+        q.exec("SELECT p.course || ' ' || p.code || ' ' || count(c.id) FROM problems p "
+               "JOIN checks c ON c.problem_id = p.id GROUP BY p.id ORDER BY p.id"));
+    QStringList filed;
+    while (q.next()) filed << q.value(0).toString();
+    QCOMPARE(filed, QStringList{"easy 51115361 1"});
+    q = QSqlQuery();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("stale");
   }
 };
 

@@ -1,15 +1,22 @@
 // The record's file under trouble: killed writers, two writers, files that are not a record,
 // places it cannot write to, a file from a newer program.
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "record/record.h"
 #include "record/writer.h"
 #include "support/test_main.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using kairo::Record;
 
@@ -33,6 +40,40 @@ void recordOne(Record& record, const QString& code) {
 
 int passedOn(Record& record) {
   return record.summary().value(0).passedFirstTime;
+}
+
+// Times the drill's steps: those that took longer than 100 ms, the longest wait allowed.
+struct Steps {
+  QStringList slow;
+  template <class F>
+  auto operator()(const char* what, F step) {
+    QElapsedTimer timer;
+    timer.start();
+    struct Note {
+      QElapsedTimer& timer;
+      QStringList& slow;
+      const char* what;
+      ~Note() {
+        if (timer.elapsed() > 100)
+          slow << QStringLiteral("%1 %2 ms").arg(QString::fromLatin1(what)).arg(timer.elapsed());
+      }
+    } note{timer, slow, what};
+    return step();
+  }
+};
+
+// The record's opening as `user` sees it, in a program of its own: "<state> <done> <reason>".
+QStringList shownTo(const QString& folder, uint user) {
+  QProcess show;
+#ifdef Q_OS_UNIX
+  if (user != ::geteuid())
+    show.setChildProcessModifier([user] {
+      if (::setgid(user) != 0 || ::setuid(user) != 0) ::_exit(3);
+    });
+#endif
+  show.start(QStringLiteral(KAIRO_RECORD_WRITER), {folder, QStringLiteral("--show")});
+  show.waitForFinished(30000);
+  return QString::fromUtf8(show.readAllStandardOutput()).trimmed().split(' ');
 }
 
 }  // namespace
@@ -113,6 +154,8 @@ class RecordFile : public QObject {
       QVERIFY(p->waitForFinished(60000));
       QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
     }
+    // The last one to close merged the WAL into the file.
+    QVERIFY(QFileInfo(dir.filePath("record.sqlite-wal")).size() == 0);
     QCOMPARE(scalar(dir.path(),
                     "SELECT count(*) FROM problems WHERE outcome = 'helped' "
                     "AND misses = 1")
@@ -126,6 +169,7 @@ class RecordFile : public QObject {
     QTest::newRow("garbage") << "garbage";
     QTest::newRow("truncated") << "truncated";
     QTest::newRow("another program's database") << "foreign";
+    QTest::newRow("our header, its checks table dropped") << "dropped";
   }
   void fileThatIsNoRecordIsSetAside() {
     QFETCH(QString, kind);
@@ -141,6 +185,9 @@ class RecordFile : public QObject {
       for (int i = 0; i < 300; ++i) recordOne(*record, QStringLiteral("T%1").arg(i));
       record.reset();
       QVERIFY(QFile::resize(file, QFileInfo(file).size() / 2));
+    } else if (kind == "dropped") {
+      recordOne(*Record::open(dir.path()), "DROP0001");
+      scalar(dir.path(), "DROP TABLE checks");
     } else {
       scalar(dir.path(), "CREATE TABLE other (x)");
     }
@@ -150,11 +197,175 @@ class RecordFile : public QObject {
     const QDateTime now(QDate(2026, 12, 10), QTime(12, 0));
     QFile(file + ".broken-20261210-120000").open(QIODevice::WriteOnly);
     auto record = Record::open(dir.path(), {[&] { return now; }});
+    record->flush();
     QVERIFY2(record->isOn(), qPrintable(record->offReason()));
     QCOMPARE(readAll(file + ".broken-20261210-120000-2"), before);
     QVERIFY(QFileInfo::exists(file + ".broken-20261210-120000-2-wal"));
+    // Said until the program ends, with the name the old file has now.
+    QVERIFY2(
+        record->notice().contains(QDir::toNativeSeparators(file) + ".broken-20261210-120000-2 "),
+        qPrintable(record->notice()));
     recordOne(*record, "FRESH001");
     QCOMPARE(passedOn(*record), 1);
+    QCOMPARE(record->notice().isEmpty(), false);
+  }
+
+  // The -wal and -shm go first: a crash after the file alone went would leave its WAL beside
+  // the new file. A file that cannot be moved is not reported as moved.
+  void setAsideRenamesTheWalFirst() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("record.sqlite");
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile(file + suffix).open(QIODevice::WriteOnly);
+    QStringList moved;
+    const QString aside = kairo::setAside(file, QDateTime(QDate(2026, 12, 10), QTime(12, 0)),
+                                          [&](const QString& from, const QString&) {
+                                            moved << QFileInfo(from).fileName();
+                                            return !from.endsWith(".sqlite");
+                                          });
+    QCOMPARE(moved, (QStringList{"record.sqlite-wal", "record.sqlite-shm", "record.sqlite"}));
+    QVERIFY(aside.isEmpty());
+  }
+
+  // A teacher's script, a backup tool or an sqlite3 left open in a transaction holds the write
+  // lock, longer than any of the record's waits, when the record opens or in mid-session: no step
+  // of the drill waits for it, 記録 is read meanwhile, and every check lands in order once the
+  // lock is gone.
+  void anotherProgramHoldsTheWriteLock_data() {
+    QTest::addColumn<bool>("atOpening");
+    QTest::newRow("at the record's opening") << true;
+    QTest::newRow("in mid-session") << false;
+  }
+  void anotherProgramHoldsTheWriteLock() {
+    QFETCH(bool, atOpening);
+    QTemporaryDir dir;
+    recordOne(*Record::open(dir.path()), "BEFORE01");
+    kairo::RecordConnection holder(QStringLiteral("QSQLITE"), dir.filePath("record.sqlite"), false);
+    const auto hold = [&] { QVERIFY(holder.exec(QStringLiteral("BEGIN IMMEDIATE"))); };
+    if (atOpening) hold();
+    Steps quick;
+    auto record = quick("opening", [&] { return Record::open(dir.path()); });
+    if (!atOpening) {
+      recordOne(*record, "FIRST001");
+      record->flush();
+      hold();
+    }
+    QStringList made;
+    QElapsedTimer held;
+    held.start();
+    for (int problem = 0; held.elapsed() < 2500; ++problem) {
+      quick("begin", [&] {
+        record->beginProblem("easy", QStringLiteral("LOCK%1").arg(problem, 4, 10, QChar('0')));
+      });
+      for (int n = 0; n < 3; ++n) {
+        made << QStringLiteral("lock-%1-%2").arg(problem).arg(n);
+        quick("check", [&] { record->check(made.last(), n == 2); });
+      }
+      quick("end", [&] { record->endProblem(Record::Outcome::Helped); });
+      QTest::qWait(200);
+    }
+    QCOMPARE(quick("state", [&] { return record->state(); }), Record::State::Waiting);
+    // 記録 opens and is filled meanwhile, with what the file held before.
+    QObject window;
+    int done = -1;
+    quick("reading", [&] {
+      record->readOverview(QDate::currentDate(), 30, 1, 10, &window,
+                           [&](const Record::Overview& o) { done = o.summary.value(0).done; });
+    });
+    QTRY_COMPARE(done, atOpening ? 1 : 2);
+    QVERIFY2(quick.slow.isEmpty(), qPrintable(quick.slow.join(", ")));
+    QVERIFY(holder.exec(QStringLiteral("ROLLBACK")));
+    record->flush();
+    QCOMPARE(record->state(), Record::State::Writing);
+    kairo::RecordConnection db(QStringLiteral("QSQLITE"), dir.filePath("record.sqlite"), true);
+    QSqlQuery q(db.db());
+    QVERIFY(q.exec("SELECT window FROM checks WHERE window LIKE 'lock-%' ORDER BY id"));
+    QStringList landed;
+    while (q.next()) landed << q.value(0).toString();
+    QCOMPARE(landed, made);
+    QCOMPARE(db.value("SELECT count(*) FROM problems WHERE code LIKE 'LOCK%' AND outcome = "
+                      "'helped' AND misses = 2")
+                 .toInt(),
+             int(made.size() / 3));
+  }
+
+  // A full disk turns the record off with a Japanese reason (SQLite's English goes to the log);
+  // the checks are kept, and land once space is freed.
+  void fullDiskTurnsOffUntilSpaceIsFreed() {
+    QTemporaryDir dir;
+    recordOne(*Record::open(dir.path()), "BEFORE01");
+    scalar(dir.path(), "INSERT INTO problems (code) VALUES (zeroblob(200000))");
+    const int pages = scalar(dir.path(), "PRAGMA page_count").toInt();
+    Record::Options options;
+    options.maxPages = pages;
+    auto record = Record::open(dir.path(), options);
+    record->beginProblem("easy", "FULL0001");
+    int made = 0;
+    while (record->state() != Record::State::Off && made < 5000) {
+      record->check(QStringLiteral("full-%1").arg(made++), true);
+      record->flush();
+    }
+    QCOMPARE(record->state(), Record::State::Off);
+    QCOMPARE(record->offReason(), QStringLiteral("ディスクに空きがありません"));
+    record->check(QStringLiteral("full-%1").arg(made++), false);
+    scalar(dir.path(), "DELETE FROM problems WHERE length(code) > 1000");
+    QTRY_COMPARE_WITH_TIMEOUT(record->state(), Record::State::Writing, 10000);
+    record->flush();
+    QCOMPARE(scalar(dir.path(), "SELECT count(*) FROM checks WHERE window LIKE 'full-%'").toInt(),
+             made);
+  }
+
+  // A record this user cannot write is shown as it is, what its WAL holds included, and says why
+  // nothing new is kept: the owner when the folder is another user's.
+  void recordThatCannotBeWrittenIsShown_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only folder") << "folder";
+    QTest::newRow("read-only file") << "file";
+    QTest::newRow("folder left to root") << "root";
+  }
+  void recordThatCannotBeWrittenIsShown() {
+    QFETCH(QString, kind);
+#ifndef Q_OS_UNIX
+    QSKIP("permissions of Unix");
+#else
+    const bool root = ::geteuid() == 0;
+    if (kind == "root" && !root) QSKIP("needs root to leave a folder to root");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("kairo");
+    QDir().mkpath(folder);
+    // Problems of a program killed in mid-write: most of them still in the -wal.
+    QProcess writer;
+    writer.start(QStringLiteral(KAIRO_RECORD_WRITER), {folder, "RO", "100000"});
+    int ended = 0;
+    while (ended < 20 && writer.waitForReadyRead(10000))
+      while (writer.canReadLine()) ended += writer.readLine().startsWith("E ");
+    writer.kill();
+    writer.waitForFinished();
+    QVERIFY(QFileInfo(folder + "/record.sqlite-wal").size() > 0);
+    const uint nobody = 65534;
+    const uint user = root ? nobody : ::geteuid();
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                          QFile::ReadOther | QFile::ExeOther);
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+      const QString path = folder + '/' + name;
+      if (kind != "root" && ::chown(qPrintable(path), user, user) != 0) QVERIFY(!root);
+      QFile::setPermissions(path, kind == "file"
+                                      ? QFile::ReadOwner | QFile::ReadOther
+                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    }
+    if (kind != "root" && ::chown(qPrintable(folder), user, user) != 0) QVERIFY(!root);
+    QFile::setPermissions(folder,
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                              (kind == "folder" ? QFile::Permissions() : QFile::WriteOwner));
+    const QByteArray wal = readAll(folder + "/record.sqlite-wal");
+    const QStringList shown = shownTo(folder, user);
+    QCOMPARE(shown.value(0), QString::number(int(Record::State::ReadOnly)));
+    QVERIFY2(shown.value(1).toInt() >= ended, qPrintable(shown.join(' ')));
+    const QString reason = shown.mid(2).join(' ');
+    QVERIFY2(reason.contains("新しい記録は残りません"), qPrintable(reason));
+    if (kind == "root") QVERIFY2(reason.contains("root"), qPrintable(reason));
+    QCOMPARE(readAll(folder + "/record.sqlite-wal"), wal);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
   }
 
   void recordThatCannotWorkIsOffAndHarmless_data() {
@@ -179,6 +390,7 @@ class RecordFile : public QObject {
     QFile(dir.filePath("file")).open(QIODevice::WriteOnly);
     auto record =
         driver.isEmpty() ? Record::off(reason) : Record::open(dir.filePath(folder), {{}, driver});
+    record->flush();
     QVERIFY(!record->isOn());
     QVERIFY2(record->offReason().contains(reason), qPrintable(record->offReason()));
     recordOne(*record, "OFF00001");
@@ -195,6 +407,7 @@ class RecordFile : public QObject {
     recordOne(*Record::open(dir.path()), "OLD00001");
     scalar(dir.path(), "PRAGMA user_version = 99");
     auto record = Record::open(dir.path());
+    record->flush();
     QVERIFY(record->isOn() && record->isReadOnly());
     recordOne(*record, "NEW00001");
     record->flush();

@@ -37,9 +37,10 @@ class RecordReads : public QObject {
     qputenv("TZ", "Asia/Tokyo");
     tzset();
     record_ = Record::open(dir_.path(), {[this] { return now_; }});
+    record_->flush();
     QVERIFY(record_->isOn());
     play("easy", "AAAA0001", {false, true}, Outcome::Helped, 0);  // began at 23:59:30
-    play("easy", "AAAA0002", {true}, Outcome::Passed, 10);
+    play("easy", "=1+2", {true}, Outcome::Passed, 10);            // a formula to a spreadsheet
     play("normal", "BBBB0001", {false, false, false, false}, Outcome::Failed, 20);
     play("normal", "BBBB0002", {}, Outcome::Passed, 30);  // no check, no row
     play("hard", "CCCC0001", {false}, std::nullopt, 40);  // left for the next one
@@ -71,6 +72,10 @@ class RecordReads : public QObject {
     QStringList codes;
     for (const auto& m : record_->missed()) codes << m.code + ' ' + m.outcome;
     QCOMPARE(codes, (QStringList{"CCCC0001 abandoned", "BBBB0001 failed"}));
+    // A page at a time: the next one starts below the last shown.
+    const auto first = record_->missed(1);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(record_->missed(5, first[0].id).value(0).code, QStringLiteral("BBBB0001"));
     QCOMPARE(record_->missed().last().started, QDateTime(QDate(2026, 12, 11), QTime(0, 19, 30)));
   }
 
@@ -91,6 +96,7 @@ class RecordReads : public QObject {
     QVERIFY(csv.startsWith("\xEF\xBB\xBFstarted,course,code,outcome,misses,seconds\r\n"));
     QVERIFY(csv.contains("\r\n2026-12-10 23:59:30,easy,AAAA0001,helped,1,130.0\r\n"));
     QVERIFY(csv.contains(",easy,\"a,\"\"b\"\"\nc\",passed,0,70.0\r\n"));
+    QVERIFY(csv.contains(",easy,'=1+2,passed,"));
     QCOMPARE(csv.count("\r\n"), 8);  // the header and seven problems
     kairo::RecordConnection db(QStringLiteral("QSQLITE"), record_->path(), true);
     QCOMPARE(db.value(QStringLiteral("SELECT started_at FROM problems WHERE id = 1")).toString(),
