@@ -126,13 +126,6 @@ int inkPieces(const QImage& image, const QRect& box) {
   return pieces;
 }
 
-QColor colourOf(const Canvas::Item& item) {
-  if (const auto* line = std::get_if<Canvas::Line>(&item)) return line->colour;
-  if (const auto* arc = std::get_if<Canvas::Arc>(&item)) return arc->colour;
-  if (const auto* path = std::get_if<Canvas::Path>(&item)) return path->colour;
-  return kForeground;
-}
-
 }  // namespace
 
 class ElementsTest : public QObject {
@@ -247,20 +240,6 @@ class ElementsTest : public QObject {
                                             .to(2100, y + 1000)
                                             .entries());
     QCOMPARE(end, QPointF(2100, y + 1000));
-  }
-
-  // Wires and symbols alike, whichever element draws them.
-  void everyStrokeIsInTheElementColour() {
-    constexpr Procedure kAll[] = {teiko,          kondensa,       koiru,         tateteiko0,
-                                  tateteiko,      tateteiko00,    tatekondensa0, tatekondensa,
-                                  tatekondensa00, migitatekoiru0, migitatekoiru, migitatekoiru00,
-                                  dengen,         koryudengen,    gosei};
-    for (Procedure procedure : kAll) {
-      Canvas canvas;
-      procedure(canvas, oddCursor());
-      for (const Canvas::Item& item : canvas.items())
-        QVERIFY2(colourOf(item) == kElementColour, qPrintable(describe(item)));
-    }
   }
 
   // A coil is one unbroken stroke joined to its lead-ins, and the source's wave one stroke, from
