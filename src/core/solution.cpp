@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <optional>
 
 #include "core/number.h"
 
@@ -147,6 +150,63 @@ QList<Shown> division(Complex numerator, Complex denominator) {
                u")"_s);
   steps.append(grouped(figure(top)) + u" / "_s + figure(bottom));
   return steps;
+}
+
+namespace {
+
+// A value as p/q with q at most kLargestDenominator, when it is one to within rounding.
+constexpr int kLargestDenominator = 100;
+struct Fraction {
+  std::int64_t p, q;
+};
+std::optional<Fraction> fractionOf(double x) {
+  for (std::int64_t q = 1; q <= kLargestDenominator; ++q) {
+    const double scaled = x * double(q);
+    const double p = std::round(scaled);
+    if (std::abs(p) < 1e9 && std::abs(scaled - p) <= 1e-9 * std::max(1.0, std::abs(scaled)))
+      return Fraction{std::int64_t(p), q};
+  }
+  return std::nullopt;
+}
+
+int signOf(double x) {
+  return (x > 0) - (x < 0);
+}
+
+}  // namespace
+
+int reactanceSign(const ExerciseState& s) {
+  // Every impedance times the common denominator d of all the parts is a Gaussian integer, and
+  // d·X = d·x1 + Im(Z2·Z3·conj(S))/|S|² with S = Z2 + Z3 scaled alike: the sign of the numerator
+  // d·x1·|S|² + Im(Z2·Z3·conj(S)) is the sign of X. Parts below 2^19 keep it within 64 bits.
+  constexpr std::int64_t kLimit = std::int64_t(1) << 19;
+  Fraction parts[6];
+  std::int64_t d = 1;
+  bool exact = true;
+  for (int k = 1; exact && k <= 3; ++k) {
+    const std::optional<Fraction> r = fractionOf(s.resistance(k)), x = fractionOf(s.reactance(k));
+    exact = r && x;
+    if (!exact) break;
+    parts[2 * k - 2] = *r;
+    parts[2 * k - 1] = *x;
+    d = std::lcm(d, std::lcm(r->q, x->q));  // whole resistances: d is at most 100³
+  }
+  std::int64_t v[6] = {};
+  for (int i = 0; exact && i < 6; ++i) {
+    v[i] = parts[i].p * (d / parts[i].q);
+    exact = std::abs(v[i]) < kLimit;
+  }
+  if (!exact) {
+    // No circuit of the codes: X counts as 0 within the rounding of the parts it is made of.
+    const double scale = std::abs(s.z1.im) + std::abs(s.z23Parallel.im) + std::abs(s.zTotal.re);
+    return std::abs(s.zTotal.im) <= 1e-9 * scale ? 0 : signOf(s.zTotal.im);
+  }
+  const std::int64_t x1 = v[1], r2 = v[2], x2 = v[3], r3 = v[4], x3 = v[5];
+  const std::int64_t sr = r2 + r3, sx = x2 + x3;
+  const std::int64_t pr = r2 * r3 - x2 * x3, px = r2 * x3 + x2 * r3;  // Z2·Z3
+  if (sr == 0 && sx == 0) return signOf(s.zTotal.im);                 // no circuit to answer for
+  const std::int64_t numerator = x1 * (sr * sr + sx * sx) + (px * sr - pr * sx);
+  return signOf(double(numerator));
 }
 
 SolutionStep elementStep(const ExerciseState& s, int k, Complex z) {

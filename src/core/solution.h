@@ -98,6 +98,12 @@ FinalAnswer finalAnswer(Complex value, bool complex);
 // "Z ≒ 50 − j38.89 Ω（実部 50、虚部 −38.89）", or "R = 70 Ω", from the answer's own texts.
 QString finalLine(const QString& lhs, const FinalAnswer& answer, const QString& unit);
 
+// Whether the current lags (1), leads (−1) or is in phase (0) with the voltage: the sign of the
+// whole circuit's X. Worked out exactly where the resistances and reactances are whole numbers
+// over small denominators, as every element the codes describe is (a 3 µF capacitor is −100/3 Ω):
+// reactances that cancel leave the floating-point X a residue such as −3.55e−15 of either sign.
+int reactanceSign(const ExerciseState& s);
+
 // Element k of an alternating-current circuit: its reactance from its capacitance or inductance
 // at ω = 10⁴ rad/s, and its impedance z.
 SolutionStep elementStep(const ExerciseState& s, int k, Complex z);

@@ -52,6 +52,11 @@ std::size_t hashOf(const Canvas::Item& item) {
                           return qHashMulti(1, arc.centre.x(), arc.centre.y(), arc.rx, arc.ry,
                                             arc.start, arc.end, arc.colour.rgba());
                         },
+                        [](const Canvas::Path& path) {
+                          std::size_t hash = qHashMulti(3, path.colour.rgba());
+                          for (QPointF p : path.points) hash = qHashMulti(hash, p.x(), p.y());
+                          return hash;
+                        },
                         [](const Canvas::Text& text) {
                           return qHashMulti(2, text.at.x(), text.at.y(), text.text);
                         },
@@ -94,6 +99,12 @@ void Canvas::drawArc(double cx, double cy, double radius, std::optional<QColor> 
              end.value_or(kFullTurn),
              colour.value_or(kForeground)});
   current_ = {cx, cy};
+}
+
+void Canvas::drawPath(std::vector<QPointF> points, std::optional<QColor> colour) {
+  if (points.empty()) return;
+  current_ = points.back();
+  append(Path{std::move(points), colour.value_or(kForeground)});
 }
 
 bool Canvas::append(Item item) {
@@ -219,6 +230,19 @@ void Canvas::paintEvent(QPaintEvent*) {
                    [&](const Arc& arc) {
                      painter.setPen(pen(arc.colour));
                      painter.drawPath(toDevice.map(arcPath(arc)));
+                   },
+                   [&](const Path& path) {
+                     // Moved as a whole by as much as snapping moves its first point, so that it
+                     // meets the snapped wire it starts from.
+                     const QPointF first = toDevice.map(path.points.front());
+                     const QPointF shift = QPointF(snap(first.x()), snap(first.y())) - first;
+                     QPainterPath stroke(first + shift);
+                     for (auto p = path.points.begin() + 1; p != path.points.end(); ++p)
+                       stroke.lineTo(toDevice.map(*p) + shift);
+                     QPen round = pen(path.colour);
+                     round.setJoinStyle(Qt::RoundJoin);
+                     painter.setPen(round);
+                     painter.drawPath(stroke);
                    },
                    [&](const Text&) {},
                },

@@ -65,12 +65,19 @@ class Canvas : public QWidget {
     QColor colour;
     bool operator==(const Arc&) const = default;
   };
+  // One unbroken stroke through its points in turn: a symbol drawn in one movement of the pen
+  // (a coil, the source's wave), so that its parts cannot come apart at any size.
+  struct Path {
+    std::vector<QPointF> points;
+    QColor colour;
+    bool operator==(const Path&) const = default;
+  };
   struct Text {
     QPointF at;
     QString text;
     bool operator==(const Text&) const = default;
   };
-  using Item = std::variant<Line, Arc, Text>;
+  using Item = std::variant<Line, Arc, Path, Text>;
 
   explicit Canvas(QWidget* parent = nullptr);
   ~Canvas() override;
@@ -81,6 +88,8 @@ class Canvas : public QWidget {
   void drawArc(double cx, double cy, double radius, std::optional<QColor> colour = std::nullopt,
                std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
                std::optional<double> aspect = std::nullopt);
+  // Leaves the current point at the path's last point.
+  void drawPath(std::vector<QPointF> points, std::optional<QColor> colour = std::nullopt);
   void clearCanvas();
   void moveTo(double x, double y);
   void printItems(std::initializer_list<PrintItem> items);

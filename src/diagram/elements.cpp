@@ -1,14 +1,16 @@
 #include "diagram/elements.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "core/exercise_state.h"
 #include "diagram/canvas.h"
 
 namespace kairo {
 
 namespace {
-
-// The drawing's own degree factor, kept as written so arc ends land where they always did.
-constexpr double kRadiansPerDegree = 3.14159265 / 180.0;
 
 // A drawing position: (x0, y) of an element and a canvas drawing in the element colour.
 struct Pen {
@@ -19,11 +21,102 @@ struct Pen {
     canvas.drawLine(x0 + dx1, y + dy1, x0 + dx2, y + dy2, kElementColour);
   }
   void to(int dx, int dy) { canvas.drawLineTo(x0 + dx, y + dy, kElementColour); }
-  void arc(int dx, int dy, int radius, int startDegrees, int endDegrees, double aspect) {
-    canvas.drawArc(x0 + dx, y + dy, radius, kElementColour, startDegrees * kRadiansPerDegree,
-                   endDegrees * kRadiansPerDegree, aspect);
+  // A symbol drawn in one movement of the pen, its points given from (x0, y).
+  void path(const std::vector<QPointF>& shape) {
+    std::vector<QPointF> points(shape);
+    for (QPointF& p : points) p += QPointF(x0, y);
+    canvas.drawPath(std::move(points), kElementColour);
   }
 };
+
+// The points of a symbol drawn in one movement of the pen, each part starting where the one before
+// it ended. A symbol's shape is worked out once and drawn wherever it stands.
+class Stroke {
+ public:
+  explicit Stroke(QPointF start) : points_{start} {}
+
+  // Along the ellipse with semi-axes rx, ry centred on (x, y) from `from` to `to` degrees:
+  // counter-clockwise on the screen when to > from, clockwise when to < from. Followed in steps of
+  // at most two degrees, too short to show as corners at any size the screen reaches.
+  Stroke& arc(double x, double y, double rx, double ry, double from, double to) {
+    const int steps = std::max(1, int(std::ceil(std::abs(to - from) / 2)));
+    for (int k = 0; k <= steps; ++k) {
+      const double t = (from + (to - from) * k / steps) * std::numbers::pi / 180;
+      add({x + rx * std::cos(t), y - ry * std::sin(t)});
+    }
+    return *this;
+  }
+  Stroke& to(double x, double y) {
+    add({x, y});
+    return *this;
+  }
+  // One period of a sine wave from where the stroke stands, `width` to the right, up first.
+  Stroke& wave(double width, double amplitude) {
+    constexpr int kSteps = 64;
+    const QPointF start = points_.back();
+    for (int k = 1; k <= kSteps; ++k)
+      add(start +
+          QPointF(width * k / kSteps, -amplitude * std::sin(2 * std::numbers::pi * k / kSteps)));
+    return *this;
+  }
+  std::vector<QPointF> points() && { return std::move(points_); }
+
+ private:
+  // A part that starts where the stroke stands does not repeat the point.
+  void add(QPointF p) {
+    if (std::abs(p.x() - points_.back().x()) + std::abs(p.y() - points_.back().y()) > 1e-9)
+      points_.push_back(p);
+  }
+
+  std::vector<QPointF> points_;
+};
+
+// Coil turns: large ones 100 along the wire each side of their centres 120 apart, small loops
+// 40 along between them, so that each turn ends where the next begins. The large turns are
+// centred 62 off the wire line and reach 200 across it: they meet the wire this many degrees
+// round from their axis along it.
+constexpr int kTurns[] = {280, 400, 520, 640};
+double wireMeeting() {
+  return std::asin(62.0 / 200.0) * 180 / std::numbers::pi;
+}
+
+// Four humps rising above the wire, joined by three small loops below it: the pen runs over each
+// hump to its right and back under a loop to the next, from the lead-in at 180 to the one at 750.
+const std::vector<QPointF>& horizontalCoil() {
+  static const std::vector<QPointF> shape = [] {
+    const double meet = wireMeeting();
+    Stroke coil({180, 0});
+    for (int turn : kTurns) {
+      const bool first = turn == kTurns[0], last = turn == kTurns[3];
+      coil.arc(turn, 62, 100, 200, first ? 180 - meet : 180, last ? meet : 0);
+      if (!last) coil.arc(turn + 60, 62, 40, 70, 360, 180);
+    }
+    return std::move(coil.to(750, 0)).points();
+  }();
+  return shape;
+}
+
+// Four large loops to the right of the branch, three small ones to its left: the pen runs round
+// each large loop to its foot and back up round a small one to the next.
+const std::vector<QPointF>& verticalCoil() {
+  static const std::vector<QPointF> shape = [] {
+    const double meet = wireMeeting();
+    Stroke coil({0, 180});
+    for (int turn : kTurns) {
+      const bool first = turn == kTurns[0], last = turn == kTurns[3];
+      coil.arc(62, turn, 200, 100, first ? 90 + meet : 90, last ? -90 - meet : -90);
+      if (!last) coil.arc(62, turn + 60, 75, 40, 270, 90);
+    }
+    return std::move(coil.to(0, 750)).points();
+  }();
+  return shape;
+}
+
+// The alternating source's wave inside its circle.
+const std::vector<QPointF>& sourceWave() {
+  static const std::vector<QPointF> shape = std::move(Stroke({-80, 550}).wave(160, 40)).points();
+  return shape;
+}
 
 Pen at(Canvas& canvas, const ExerciseState& state, int column) {
   return Pen{canvas, state.originX + column, state.originY};
@@ -56,17 +149,13 @@ void bottomWire(Pen pen) {
   pen.to(-1000, 1000);
 }
 
-struct CoilArc {
-  int along, radius, start, end;
-};
-
 }  // namespace
 
 void teiko(Canvas& canvas, const ExerciseState& state) {
   Pen pen = at(canvas, state, state.cursorX);
   pen.line(0, 0, 350, 0);
   zigzag(pen, false);
-  canvas.drawLineTo(pen.x0 + 1000, pen.y);  // the right lead-in is drawn without a colour
+  pen.to(1000, 0);
 }
 
 void kondensa(Canvas& canvas, const ExerciseState& state) {
@@ -78,13 +167,9 @@ void kondensa(Canvas& canvas, const ExerciseState& state) {
 }
 
 void koiru(Canvas& canvas, const ExerciseState& state) {
-  // Four humps rising above the wire, joined by three small loops below it.
-  static constexpr CoilArc kArcs[] = {{280, 200, 0, 170}, {400, 200, 0, 180},  {341, 70, 180, 360},
-                                      {520, 200, 0, 180}, {461, 70, 180, 360}, {640, 200, 10, 180},
-                                      {580, 70, 180, 360}};
   Pen pen = at(canvas, state, state.cursorX);
   pen.line(0, 0, 180, 0);
-  for (const CoilArc& arc : kArcs) pen.arc(arc.along, 62, arc.radius, arc.start, arc.end, 2.0);
+  pen.path(horizontalCoil());
   pen.line(750, 0, 1000, 0);
 }
 
@@ -125,13 +210,9 @@ void tatekondensa00(Canvas& canvas, const ExerciseState& state) {
 }
 
 void migitatekoiru0(Canvas& canvas, const ExerciseState& state) {
-  // Four large loops to the right of the branch, three small ones to its left.
-  static constexpr CoilArc kArcs[] = {
-      {280, 200, 260, 110}, {400, 200, 260, 100}, {341, 75, 118, 260}, {520, 200, 260, 100},
-      {461, 75, 118, 260},  {640, 200, 260, 100}, {580, 75, 118, 260}};
   Pen pen = at(canvas, state, state.cursorX);
   pen.line(0, 0, 0, 180);
-  for (const CoilArc& arc : kArcs) pen.arc(62, arc.along, arc.radius, arc.start, arc.end, 0.5);
+  pen.path(verticalCoil());
   pen.line(0, 750, 0, 1000);
   bottomWire(pen);
 }
@@ -151,7 +232,7 @@ void dengen(Canvas& canvas, const ExerciseState& state) {
   pen.to(0, 580);
   pen.line(-80, 580, 80, 580);
   pen.line(-200, 500, 200, 500);
-  canvas.drawLine(pen.x0, pen.y + 500, pen.x0, pen.y);  // up to the top wire without a colour
+  pen.line(0, 500, 0, 0);
 }
 
 void koryudengen(Canvas& canvas, const ExerciseState& state) {
@@ -160,8 +241,7 @@ void koryudengen(Canvas& canvas, const ExerciseState& state) {
   Pen symbol = at(canvas, state, 1000);
   symbol.line(0, 1000, 0, 675);
   canvas.drawArc(symbol.x0, symbol.y + 550, 140, kElementColour);
-  symbol.arc(-40, 550, 40, 340, 230, 1.0);
-  symbol.arc(50, 550, 40, 230, 0, 1.0);
+  symbol.path(sourceWave());
   symbol.line(0, 415, 0, 0);
 }
 

@@ -19,26 +19,6 @@ bool touches(const QRectF& a, const QRectF& b) {
          b.top() <= a.bottom();
 }
 
-// Whether the segment a–b enters the box (Liang–Barsky clipping).
-bool segmentCrosses(QPointF a, QPointF b, const QRectF& box) {
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  double t0 = 0, t1 = 1;
-  const auto clip = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double t = q / p;
-    if (p < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-    return true;
-  };
-  return clip(-dx, a.x() - box.left()) && clip(dx, box.right() - a.x()) &&
-         clip(-dy, a.y() - box.top()) && clip(dy, box.bottom() - a.y());
-}
-
 QPointF onArc(const Canvas::Arc& arc, double angle) {
   // Counter-clockwise on the screen, whose y runs downwards.
   return {arc.centre.x() + arc.rx * std::cos(angle), arc.centre.y() - arc.ry * std::sin(angle)};
@@ -49,16 +29,23 @@ void include(QRectF& box, QPointF p) {
                 std::max(box.right(), p.x()), std::max(box.bottom(), p.y()));
 }
 
-// A line, or an arc followed as chords worked out only when a text comes near it.
+// A line, a path followed segment by segment, or an arc followed as chords worked out only when a
+// text comes near it.
 struct Stroke {
   QRectF bounds;
   QPointF from{}, to{};
   const Canvas::Arc* arc = nullptr;
   double span = 0;
   mutable std::vector<QPointF> chords{};
+  const std::vector<QPointF>* path = nullptr;
 
   bool crosses(const QRectF& box) const {
     if (!touches(box, bounds)) return false;
+    if (path) {
+      for (std::size_t i = 0; i + 1 < path->size(); ++i)
+        if (segmentCrosses((*path)[i], (*path)[i + 1], box)) return true;
+      return path->size() == 1 && box.contains(path->front());
+    }
     if (!arc) return segmentCrosses(from, to, box);
     if (chords.empty()) {
       const int n = std::max(1, int(std::ceil(span / kFullTurn * kChordsPerTurn)));
@@ -91,6 +78,11 @@ std::vector<Stroke> strokesOf(const std::vector<Canvas::Item>& items) {
             std::fmod(std::fmod(angle - arc->start, kFullTurn) + kFullTurn, kFullTurn);
         if (along <= stroke.span) include(stroke.bounds, onArc(*arc, angle));
       }
+      strokes.push_back(stroke);
+    } else if (const auto* path = std::get_if<Canvas::Path>(&item)) {
+      Stroke stroke{.bounds = QRectF(path->points.front(), path->points.front()),
+                    .path = &path->points};
+      for (QPointF p : path->points) include(stroke.bounds, p);
       strokes.push_back(stroke);
     }
   }
@@ -127,6 +119,26 @@ const std::vector<QPointF>& moves() {
 }
 
 }  // namespace
+
+// Liang–Barsky clipping.
+bool segmentCrosses(QPointF a, QPointF b, const QRectF& box) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  double t0 = 0, t1 = 1;
+  const auto clip = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
+  };
+  return clip(-dx, a.x() - box.left()) && clip(dx, box.right() - a.x()) &&
+         clip(-dy, a.y() - box.top()) && clip(dy, box.bottom() - a.y());
+}
 
 TextPlacer::TextPlacer(const QFont& font, double pixelsPerTwip, const QRectF& bounds)
     : metrics_(font), pixelsPerTwip_(pixelsPerTwip), bounds_(bounds) {}

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -11,6 +12,9 @@
 #include "diagram/canvas.h"
 
 namespace kairo {
+
+// Whether the segment a–b enters the box.
+bool segmentCrosses(QPointF a, QPointF b, const QRectF& box);
 
 // Finds where the texts of a drawing can stand without touching a line, an arc or another text.
 // The drawings give each text a point meant for a smaller font on a smaller picture; a text that

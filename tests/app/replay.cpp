@@ -74,8 +74,8 @@ bool element2Drawn(Application& app) {
   for (const auto& item : app.canvas().items()) {
     if (const auto* line = std::get_if<Canvas::Line>(&item))
       if (line->from.x() == 3000 && line->to.x() == 3000) return true;
-    if (const auto* arc = std::get_if<Canvas::Arc>(&item))
-      if (arc->centre.x() > 2900 && arc->centre.x() < 3300) return true;
+    if (const auto* path = std::get_if<Canvas::Path>(&item))
+      if (path->points.front().x() == 3000) return true;
   }
   return false;
 }

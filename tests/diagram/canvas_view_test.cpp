@@ -77,8 +77,8 @@ class CanvasViewTest : public QObject {
     }
   }
 
-  // Straight wires cover whole device pixels in their own colour: no half-tone beside them, the
-  // uncoloured lead-ins pure black, one width everywhere.
+  // Straight wires cover whole device pixels, every one in the element colour: no half-tone
+  // beside them, one width everywhere.
   void wiresLandOnWholePixels_data() {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<int>("width");
@@ -105,16 +105,15 @@ class CanvasViewTest : public QObject {
     const struct {
       QPointF at;
       bool horizontal;
-      QColor colour;
     } wires[] = {
-        {{2200, 1000}, true, kElementColour},   // top wire into resistor 1
-        {{2850, 1000}, true, kForeground},      // its lead-in drawn without a colour
-        {{3500, 1000}, true, kElementColour},   // top wire of the branches
-        {{3500, 2000}, true, kElementColour},   // bottom wire
-        {{2000, 1250}, false, kForeground},     // the source up to the top wire
-        {{2000, 1800}, false, kElementColour},  // the source down to the bottom wire
-        {{3000, 1200}, false, kElementColour},  // branch 2
-        {{4000, 1850}, false, kElementColour},  // branch 3
+        {{2200, 1000}, true},   // top wire into resistor 1
+        {{2850, 1000}, true},   // its lead-in out to the branches
+        {{3500, 1000}, true},   // top wire of the branches
+        {{3500, 2000}, true},   // bottom wire
+        {{2000, 1250}, false},  // the source up to the top wire
+        {{2000, 1800}, false},  // the source down to the bottom wire
+        {{3000, 1200}, false},  // branch 2
+        {{4000, 1850}, false},  // branch 3
     };
     for (const auto& wire : wires) {
       const QList<QColor> pixels = across(image, canvas, wire.at, wire.horizontal);
@@ -123,7 +122,7 @@ class CanvasViewTest : public QObject {
       for (const QColor& c : pixels) {
         names << c.name();
         if (c == QColor(Qt::white)) continue;
-        QCOMPARE(c, wire.colour);
+        QCOMPARE(c, kElementColour);
         ++inked;
       }
       QVERIFY2(inked == width, qPrintable(names.join(' ')));

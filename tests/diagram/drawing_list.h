@@ -25,6 +25,10 @@ inline QString describe(const Canvas::Item& item) {
         .arg(point(arc->centre), QString::number(arc->rx), QString::number(arc->ry),
              QString::number(arc->start * kDegreesPerRadian, 'f', 3),
              QString::number(arc->end * kDegreesPerRadian, 'f', 3), arc->colour.name());
+  // A path by its ends: where it meets what it joins. Its course is the element's own affair.
+  if (const auto* path = std::get_if<Canvas::Path>(&item))
+    return QStringLiteral("path %1..%2 %3")
+        .arg(point(path->points.front()), point(path->points.back()), path->colour.name());
   const auto& text = std::get<Canvas::Text>(item);
   return QStringLiteral("text %1 %2").arg(point(text.at), text.text);
 }
@@ -56,6 +60,12 @@ class Expected {
                                      startDegrees / kDegreesPerRadian,
                                      endDegrees / kDegreesPerRadian,
                                      colour});
+    return *this;
+  }
+  Expected& path(double x1, double y1, double x2, double y2,
+                 const QColor& colour = kElementColour) {
+    entries_ << describe(Canvas::Path{{{x1, y1}, {x2, y2}}, colour});
+    last_ = {x2, y2};
     return *this;
   }
   Expected& text(double x, double y, const QString& text) {

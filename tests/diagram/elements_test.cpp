@@ -14,8 +14,6 @@ using kairo::test::Expected;
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-
 // A cursor in which every field differs, so a procedure reading the wrong one is caught.
 ExerciseState oddCursor() {
   ExerciseState state;
@@ -61,16 +59,9 @@ Expected verticalCapacitor(int x, int y) {
 }
 
 Expected verticalCoil(int x, int y) {
-  // Large loops 200 to the right and 100 up and down, small ones 75 to the left and 37.5 high.
   return Expected()
       .line(x, y, x, y + 180)
-      .arc(x + 62, y + 280, 200, 100, 260, 110)
-      .arc(x + 62, y + 400, 200, 100, 260, 100)
-      .arc(x + 62, y + 341, 75, 37.5, 118, 260)
-      .arc(x + 62, y + 520, 200, 100, 260, 100)
-      .arc(x + 62, y + 461, 75, 37.5, 118, 260)
-      .arc(x + 62, y + 640, 200, 100, 260, 100)
-      .arc(x + 62, y + 580, 75, 37.5, 118, 260)
+      .path(x, y + 180, x, y + 750)
       .line(x, y + 750, x, y + 1000)
       .to(x - 1000, y + 1000);
 }
@@ -105,6 +96,36 @@ bool covered(const std::vector<Canvas::Item>& items, QPointF a, QPointF b) {
   return true;
 }
 
+// The pieces of ink (8-connected non-white pixels) of `image` inside `box`.
+int inkPieces(const QImage& image, const QRect& box) {
+  std::vector<char> seen(std::size_t(box.width()) * box.height(), 0);
+  const auto index = [&](QPoint p) {
+    return std::size_t(p.y() - box.top()) * box.width() + (p.x() - box.left());
+  };
+  const auto ink = [&](QPoint p) {
+    return box.contains(p) && image.pixelColor(p) != QColor(Qt::white) && !seen[index(p)];
+  };
+  int pieces = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (!ink({x, y})) continue;
+      ++pieces;
+      std::vector<QPoint> stack{{x, y}};
+      seen[index({x, y})] = 1;
+      while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (const QPoint q = p + QPoint(dx, dy); ink(q)) {
+              seen[index(q)] = 1;
+              stack.push_back(q);
+            }
+      }
+    }
+  return pieces;
+}
+
 }  // namespace
 
 class ElementsTest : public QObject {
@@ -116,7 +137,6 @@ class ElementsTest : public QObject {
     const int x = 1600, y = 1200;  // originX + cursorX, originY
     QPointF end;
 
-    // The resistor's right lead-in is black, the rest dark blue.
     QCOMPARE(drawn(teiko, state, &end), Expected()
                                             .line(x, y, x + 350, y)
                                             .to(x + 400, y - 150)
@@ -126,7 +146,7 @@ class ElementsTest : public QObject {
                                             .to(x + 600, y - 150)
                                             .to(x + 650, y + 150)
                                             .to(x + 700, y)
-                                            .to(x + 1000, y, kBlack)
+                                            .to(x + 1000, y)
                                             .entries());
     QCOMPARE(end, QPointF(x + 1000, y));
 
@@ -138,16 +158,10 @@ class ElementsTest : public QObject {
                                                .entries());
     QCOMPARE(end, QPointF(x + 1000, y));
 
-    // Humps 100 each side and 200 high above their centres, small loops 35 × 70 below.
+    // The turns are one stroke between the lead-ins.
     QCOMPARE(drawn(koiru, state, &end), Expected()
                                             .line(x, y, x + 180, y)
-                                            .arc(x + 280, y + 62, 100, 200, 0, 170)
-                                            .arc(x + 400, y + 62, 100, 200, 0, 180)
-                                            .arc(x + 341, y + 62, 35, 70, 180, 360)
-                                            .arc(x + 520, y + 62, 100, 200, 0, 180)
-                                            .arc(x + 461, y + 62, 35, 70, 180, 360)
-                                            .arc(x + 640, y + 62, 100, 200, 10, 180)
-                                            .arc(x + 580, y + 62, 35, 70, 180, 360)
+                                            .path(x + 180, y, x + 750, y)
                                             .line(x + 750, y, x + 1000, y)
                                             .entries());
     QCOMPARE(end, QPointF(x + 1000, y));
@@ -195,13 +209,12 @@ class ElementsTest : public QObject {
     const int x = 1600, y = 1200;
     QPointF end;
 
-    // The segment from the long plate up to the top wire is black.
     QCOMPARE(drawn(dengen, state, &end), Expected()
                                              .line(x + 1000, y + 1000, x, y + 1000)
                                              .to(x, y + 580)
                                              .line(x - 80, y + 580, x + 80, y + 580)
                                              .line(x - 200, y + 500, x + 200, y + 500)
-                                             .line(x, y + 500, x, y, kBlack)
+                                             .line(x, y + 500, x, y)
                                              .entries());
     QCOMPARE(end, QPointF(x, y));
 
@@ -211,8 +224,7 @@ class ElementsTest : public QObject {
                                                   .line(x + 1000, y + 1000, x, y + 1000)
                                                   .line(s, y + 1000, s, y + 675)
                                                   .arc(s, y + 550, 140, 140, 0, 360)
-                                                  .arc(s - 40, y + 550, 40, 40, 340, 230)
-                                                  .arc(s + 50, y + 550, 40, 40, 230, 0)
+                                                  .path(s - 80, y + 550, s + 80, y + 550)
                                                   .line(s, y + 415, s, y)
                                                   .entries());
     QCOMPARE(end, QPointF(s, y));
@@ -228,6 +240,32 @@ class ElementsTest : public QObject {
                                             .to(2100, y + 1000)
                                             .entries());
     QCOMPARE(end, QPointF(2100, y + 1000));
+  }
+
+  // A coil is one unbroken stroke joined to its lead-ins, and the source's wave one stroke, from
+  // half the drawing screen's first size to a large monitor: their ink is one piece.
+  void symbolsAreOneStrokeAtEverySize() {
+    const ExerciseState state = loadCursor();  // x0 = 2000, Y = 1000
+    const struct {
+      Procedure procedure;
+      QRectF twips;  // the symbol and part of its lead-ins, clear of anything else
+    } cases[] = {
+        {koiru, {2100, 750, 800, 500}},
+        {migitatekoiru0, {1900, 1100, 450, 800}},
+        {koryudengen, {1900, 1480, 200, 140}},  // inside the circle
+    };
+    for (const QSize size :
+         {QSize(367, 294), QSize(735, 588), QSize(1470, 1176), QSize(2940, 2352)})
+      for (const auto& c : cases) {
+        Canvas canvas;
+        canvas.resize(size);
+        c.procedure(canvas, state);
+        const QImage image = canvas.grab().toImage();
+        QVERIFY2(inkPieces(image, canvas.view().mapRect(c.twips).toAlignedRect()) == 1,
+                 qPrintable(QStringLiteral("%1 wide: %2")
+                                .arg(size.width())
+                                .arg(describe(canvas.items()).join(", "))));
+      }
   }
 
   void beginnerCircuitIsAClosedOutline() {

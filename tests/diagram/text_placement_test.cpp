@@ -66,6 +66,16 @@ Stroke strokeOf(const Canvas::Arc& arc, double spacing) {
   return strokeThrough(points);
 }
 
+Stroke strokeOf(const Canvas::Path& path, double spacing) {
+  std::vector<QPointF> points{path.points.front()};
+  for (std::size_t i = 1; i < path.points.size(); ++i) {
+    const QPointF d = path.points[i] - path.points[i - 1];
+    const int n = std::max(1, int(std::ceil(std::hypot(d.x(), d.y()) / spacing)));
+    for (int k = 1; k <= n; ++k) points.push_back(path.points[i - 1] + d * k / n);
+  }
+  return strokeThrough(points);
+}
+
 // Finds the text boxes that touch a stroke or an earlier text, each box widened by a margin.
 class Collisions {
  public:
@@ -85,6 +95,8 @@ class Collisions {
           mix(v);
       } else if (const auto* line = std::get_if<Canvas::Line>(&item)) {
         for (double v : {line->from.x(), line->from.y(), line->to.x(), line->to.y()}) mix(v);
+      } else if (const auto* path = std::get_if<Canvas::Path>(&item)) {
+        for (QPointF p : path->points) mix(p.x()), mix(p.y());
       }
     }
     auto it = pictures_.find(key);
@@ -95,6 +107,8 @@ class Collisions {
           strokes.push_back(strokeOf(*arc, margin_));
         else if (const auto* line = std::get_if<Canvas::Line>(&item))
           strokes.push_back(strokeOf(*line, margin_));
+        else if (const auto* path = std::get_if<Canvas::Path>(&item))
+          strokes.push_back(strokeOf(*path, margin_));
       }
       it = pictures_.emplace(key, std::move(strokes)).first;
     }

@@ -16,6 +16,7 @@
 #include "core/number.h"
 #include "courses/advanced/quantities.h"
 #include "diagram/canvas.h"
+#include "diagram/text_placement.h"
 
 namespace kairo::advanced {
 
@@ -29,6 +30,9 @@ constexpr double kBandTop = 2150;
 constexpr QRectF kBand{kFigureBox.left() + 20, kBandTop, kFigureBox.width() - 40,
                        kFigureBox.bottom() - 20 - kBandTop};
 constexpr double kGap = 25;  // between a stroke and the text that names it
+// Kept between a text and any other stroke or text: more than the canvas keeps when it places
+// texts, so it leaves them where the figure puts them; less than kGap.
+constexpr double kClear = 20;
 
 // A triangle's base at its longest: a flat one stays about as wide as the circuit. The angle's
 // arc is at least this far out and long enough to see on a narrow angle.
@@ -36,14 +40,11 @@ constexpr double kLongestBase = 2100;
 constexpr double kArcRadius = 250;
 constexpr double kArcLength = 150;
 
-// The longest arrow of the phasors. The currents, at four fifths of it, fit the band's height with
-// their texts beside their heads whatever their angles in the course's circuits; the voltages
-// shrink to fit where they would not. Shorter arrows keep a length that still shows their head, and
-// the real axis runs at least this far left of the origin.
-constexpr double kLongestArrow = 640;
+// The longest arrow of the phasors as long as the band has room for with its texts, but no longer
+// than a triangle's base; shorter arrows keep a length that still shows their head.
+constexpr double kLongestArrow = kLongestBase;
 constexpr double kShortestArrow = 120;
 constexpr double kHead = 80;
-constexpr double kAxisStub = 100;
 
 // The ends of an arrowhead's two barbs: as long as the head is wide, shrunk on a short arrow.
 std::array<QPointF, 2> barbsOf(QPointF from, QPointF to) {
@@ -193,54 +194,117 @@ void drawTriangle(Canvas& canvas, double base, double height, double angleDegree
 
 struct Phasor {
   Complex value;
-  double scale;  // twips per unit
+  double scale;  // relative to the other arrows: the longest at 1
   QColor colour;
   QString text;
 };
 
-// Arrows from one origin on the real axis, each named beside its head: right of it when the arrow
-// points right or straight up or down, left of it otherwise, clear of the barbs.
-void drawPhasors(Canvas& canvas, std::initializer_list<Phasor> phasors) {
-  Figure figure(canvas);
+// The arrows of a phasor figure laid out around the origin (0, 0) at one length, with their texts.
+struct PhasorLayout {
   std::vector<QPointF> tips;
-  double top = 0, bottom = 0, textHeight = 0;
+  std::vector<std::array<QPointF, 2>> barbs;
+  std::vector<QRectF> texts;
+  QRectF extent;
+};
+
+// Each text beside its arrow's head: right of it when the arrow points right or straight up or
+// down, left of it otherwise, clear of the barbs. `apart` puts a text that would touch an arrow or
+// an earlier text there (arrows that coincide or nearly so) in the nearest clear place around the
+// head.
+PhasorLayout layPhasors(Figure& figure, std::initializer_list<Phasor> phasors, double longest,
+                        bool apart) {
+  PhasorLayout layout;
+  layout.extent = QRectF(0, 0, 0, 0);
   for (const Phasor& p : phasors) {
-    tips.push_back(QPointF(p.value.re, -p.value.im) * p.scale);
-    top = std::min(top, tips.back().y());
-    bottom = std::max(bottom, tips.back().y());
-    textHeight = std::max(textHeight, figure.size(p.text).height());
-  }
-  // All at one scale, smaller where arrows far up and far down would push their texts out.
-  const double fit = bottom > top ? (kBand.height() - textHeight) / (bottom - top) : 1;
-  for (QPointF& tip : tips) {
-    if (fit < 1) tip *= fit;
+    QPointF tip = QPointF(p.value.re, -p.value.im) * p.scale * longest;
     const double length = std::hypot(tip.x(), tip.y());
     if (length > 0 && length < kShortestArrow) tip *= kShortestArrow / length;
+    layout.tips.push_back(tip);
+    layout.barbs.push_back(barbsOf({0, 0}, tip));
   }
-
-  // Laid out with the origin at (0, 0) first, then centred in the band.
-  std::vector<QRectF> texts;
-  double axisLeft = -kAxisStub;
-  QRectF extent(QPointF(axisLeft, 0), QPointF(0, 0));
-  auto tip = tips.begin();
+  const auto onArrow = [&](const QRectF& box) {
+    for (std::size_t i = 0; i < layout.tips.size(); ++i) {
+      if (segmentCrosses({0, 0}, layout.tips[i], box)) return true;
+      for (QPointF barb : layout.barbs[i])
+        if (segmentCrosses(layout.tips[i], barb, box)) return true;
+    }
+    return false;
+  };
+  const auto clear = [&](const QRectF& box) {
+    const QRectF zone = box.adjusted(-kClear, -kClear, kClear, kClear);
+    return !onArrow(zone) && std::none_of(layout.texts.begin(), layout.texts.end(),
+                                          [&](const QRectF& t) { return zone.intersects(t); });
+  };
+  auto barbs = layout.barbs.begin();
+  auto tip = layout.tips.begin();
   for (const Phasor& p : phasors) {
-    const std::array<QPointF, 2> barbs = barbsOf({0, 0}, *tip);
     const bool right = tip->x() >= -1e-9 * std::abs(tip->y());
-    const double side = right ? std::max({tip->x(), barbs[0].x(), barbs[1].x()}) + kGap
-                              : std::min({tip->x(), barbs[0].x(), barbs[1].x()}) - kGap;
-    texts.push_back(aligned(figure.size(p.text), {side, tip->y()},
-                            (right ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
-    axisLeft = std::min(axisLeft, tip->x());
-    extent |= texts.back();
-    extent |= QRectF(barbs[0], barbs[1]).normalized();
-    extent |= QRectF(QPointF(0, 0), *tip++).normalized();
+    const double head[2] = {std::min({tip->x(), (*barbs)[0].x(), (*barbs)[1].x()}) - kGap,
+                            std::max({tip->x(), (*barbs)[0].x(), (*barbs)[1].x()}) + kGap};
+    const QSizeF size = figure.size(p.text);
+    const Qt::Alignment fore = right ? Qt::AlignLeft : Qt::AlignRight;
+    const Qt::Alignment back = right ? Qt::AlignRight : Qt::AlignLeft;
+    const QRectF beside = aligned(size, {head[right], tip->y()}, fore | Qt::AlignVCenter);
+    QRectF box = beside;
+    if (apart && !clear(box)) {
+      // Where else the text may stand: on the head's other side; at its corners, on the same
+      // side first and first away from the arrow's direction (clear of a longer arrow running on
+      // in the same direction), over or under it, on the other side, each further off in turn;
+      // then beside it a line or more up or down.
+      const double s = right ? 1 : -1, v = tip->y() <= 0 ? 1 : -1;
+      std::vector<QRectF> places{aligned(size, {head[!right], tip->y()}, back | Qt::AlignVCenter)};
+      for (double far = 1; far <= 4; ++far) {
+        const auto corner = [&](double dx, double dy, Qt::Alignment across) {
+          places.push_back(aligned(size, *tip + QPointF(dx, dy) * far * kGap,
+                                   across | (dy > 0 ? Qt::AlignTop : Qt::AlignBottom)));
+        };
+        corner(s, v, fore);
+        corner(s, -v, fore);
+        corner(0, v, Qt::AlignHCenter);
+        corner(0, -v, Qt::AlignHCenter);
+        corner(-s, v, back);
+        corner(-s, -v, back);
+      }
+      const double line = size.height() + kGap;
+      for (int k = 1; k <= 4; ++k)
+        for (double dy : {-v, v}) places.push_back(beside.translated(0, dy * k * line));
+      const auto found = std::find_if(places.begin(), places.end(), clear);
+      if (found != places.end()) box = *found;
+    }
+    layout.texts.push_back(box);
+    layout.extent |= box;
+    layout.extent |= QRectF((*barbs)[0], (*barbs)[1]).normalized();
+    layout.extent |= QRectF(QPointF(0, 0), *tip).normalized();
+    ++barbs;
+    ++tip;
   }
-  const QPointF shift = centredInBand(extent);
-  // The real axis left of the origin; E draws its positive part.
-  figure.line(QPointF(axisLeft, 0) + shift, shift);
-  tip = tips.begin();
+  return layout;
+}
+
+// Arrows from one origin, as large as the band holds them with their texts, each named beside its
+// head and every text clear of the arrows and the other texts.
+void drawPhasors(Canvas& canvas, std::initializer_list<Phasor> phasors) {
+  Figure figure(canvas);
+  const auto fits = [](const QRectF& extent) {
+    return extent.width() <= kBand.width() && extent.height() <= kBand.height();
+  };
+  // The longest length whose arrows and texts fit, to a twip: first with every text beside its
+  // head, which is quick to lay out, then as much shorter as setting texts apart needs.
+  const auto longestFitting = [&](double low, double high, bool apart) {
+    if (fits(layPhasors(figure, phasors, high, apart).extent)) return high;
+    while (high - low > 1) {
+      const double mid = (low + high) / 2;
+      (fits(layPhasors(figure, phasors, mid, apart).extent) ? low : high) = mid;
+    }
+    return low;
+  };
+  const double beside = longestFitting(kShortestArrow, kLongestArrow, false);
+  const PhasorLayout layout =
+      layPhasors(figure, phasors, longestFitting(kShortestArrow, beside, true), true);
+  const QPointF shift = centredInBand(layout.extent);
+  auto tip = layout.tips.begin();
   for (const Phasor& p : phasors) figure.arrow(shift, *tip++ + shift, p.colour);
-  auto text = texts.begin();
+  auto text = layout.texts.begin();
   for (const Phasor& p : phasors) figure.label(p.text, (text++)->topLeft() + shift);
 }
 
@@ -271,7 +335,7 @@ void drawPowerTriangle(Canvas& canvas, const ExerciseState& solved) {
 void drawVoltagePhasors(Canvas& canvas, const ExerciseState& solved) {
   const Complex e{solved.voltageE, 0.0}, v1 = voltage1(solved), v23 = voltage23(solved);
   const double longest = std::max({magnitude(e), magnitude(v1), magnitude(v23)});
-  const double scale = longest > 0 ? kLongestArrow / longest : 0;
+  const double scale = longest > 0 ? 1 / longest : 0;
   const QString volts = QStringLiteral("V");
   drawPhasors(canvas, {{e, scale, kForeground, polarText(QStringLiteral("E"), e, volts)},
                        {v1, scale, kForeground, polarText(QStringLiteral("V1"), v1, volts)},
@@ -284,8 +348,8 @@ void drawPhasorDiagram(Canvas& canvas, const ExerciseState& solved) {
   // E alone at the full length; the longest current a little shorter, so that a current in phase
   // with E still shows its own head.
   const double longest = std::max({magnitude(i1), magnitude(i2), magnitude(i3)});
-  const double scale = longest > 0 ? 0.8 * kLongestArrow / longest : 0;
-  const double eScale = e.re > 0 ? kLongestArrow / e.re : 0;
+  const double scale = longest > 0 ? 0.8 / longest : 0;
+  const double eScale = e.re > 0 ? 1 / e.re : 0;
   const QString amperes = QStringLiteral("A");
   drawPhasors(canvas,
               {{e, eScale, kForeground, polarText(QStringLiteral("E"), e, QStringLiteral("V"))},

@@ -78,7 +78,7 @@ SolutionStage powerStage(const ExerciseState& s) {
                       u"Q = E|I₁| sin θ = |I₁|²X"_s,
                       chain(u"Q"_s, {squared(i) + u" × "_s + operand(figure(s.zTotal.im))}),
                       finalLine(u"Q"_s, finalAnswer({reactivePower(s), 0}, false), u" var"_s)});
-  const double x = s.zTotal.im;
+  const int x = reactanceSign(s);
   const QString pf = QCoreApplication::translate("Kairo", "力率", "the power factor in formulas");
   const QString kind =
       x < 0 ? QCoreApplication::translate("Kairo", "X < 0 なので電流は電圧より進み、進み力率です。")

@@ -46,6 +46,8 @@ std::vector<QPainterPath> strokesOf(const std::vector<Canvas::Item>& items, std:
     if (const auto* line = std::get_if<Canvas::Line>(&*item)) {
       path.moveTo(line->from);
       path.lineTo(line->to);
+    } else if (const auto* polyline = std::get_if<Canvas::Path>(&*item)) {
+      path.addPolygon(QPolygonF(QList<QPointF>(polyline->points.begin(), polyline->points.end())));
     } else if (const auto* arc = std::get_if<Canvas::Arc>(&*item)) {
       const QRectF box(arc->centre - QPointF(arc->rx, arc->ry), QSizeF(2 * arc->rx, 2 * arc->ry));
       const double degrees = 180 / std::numbers::pi, span = arc->end - arc->start;
@@ -55,6 +57,50 @@ std::vector<QPainterPath> strokesOf(const std::vector<Canvas::Item>& items, std:
     }
   }
   return strokes;
+}
+
+// The arrows of a phasor figure drawn from item `first` on, whose texts follow the circuit's
+// `circuitTexts`: every shaft starts at one origin, nothing runs into it, and every other line is a
+// barb at a shaft's head (arrows that coincide are drawn once); each text stands where the figure
+// put it (the canvas needed to move none off another text or a stroke), beside an arrow's head;
+// the figure fills most of the room below the circuit across or down, unless its longest arrow is
+// as long as a triangle's base already.
+template <class Fault>
+void phasorFaults(const Canvas& canvas, std::size_t first, std::size_t circuitTexts,
+                  const QRectF& room, const QRectF& figure, const Fault& fault) {
+  std::vector<QLineF> shafts, barbs;
+  for (auto item = canvas.items().begin() + first; item != canvas.items().end(); ++item)
+    if (const auto* line = std::get_if<Canvas::Line>(&*item))
+      (shafts.empty() || line->from == shafts.front().p1() ? shafts : barbs)
+          .emplace_back(line->from, line->to);
+  const QPointF origin = shafts.front().p1();
+  double longest = 0;
+  for (const QLineF& shaft : shafts) longest = std::max(longest, shaft.length());
+  if (longest < 2000 && figure.height() < 0.8 * room.height() &&
+      figure.width() < 0.8 * room.width())
+    fault(QStringLiteral("a small figure, its longest arrow %1 long").arg(longest));
+  const auto isHead = [&](QPointF p) {
+    return std::any_of(shafts.begin(), shafts.end(), [&](const QLineF& s) { return s.p2() == p; });
+  };
+  for (const QLineF& barb : barbs)
+    if (!isHead(barb.p1()) || barb.p2() == origin)
+      fault("a line that starts neither at the origin nor at an arrow's head");
+  std::size_t i = 0;
+  const std::vector<QRectF>& placed = canvas.placedTexts();
+  for (const Canvas::Item& item : canvas.items()) {
+    const auto* text = std::get_if<Canvas::Text>(&item);
+    if (!text || i++ < circuitTexts) continue;
+    const QRectF& box = placed[i - 1];
+    if (box.topLeft() != text->at) fault(text->text + " moved");
+    const auto distance = [&](const QLineF& shaft) {
+      const QPointF head = shaft.p2();
+      return std::hypot(std::max({box.left() - head.x(), head.x() - box.right(), 0.0}),
+                        std::max({box.top() - head.y(), head.y() - box.bottom(), 0.0}));
+    };
+    if (std::none_of(shafts.begin(), shafts.end(),
+                     [&](const QLineF& s) { return distance(s) <= 2.5 * box.height(); }))
+      fault(text->text + " far from any arrow's head");
+  }
 }
 
 }  // namespace
@@ -141,6 +187,7 @@ class FiguresTest : public QObject {
           figure |= *box;
         if ((below | figure) != below)
           fault("a stroke or a text on the circuit or outside the picture");
+        if (f >= 2) phasorFaults(canvas, first, circuitTexts.size(), below, figure, fault);
         strokes.insert(strokes.end(), circuit.begin(), circuit.end());
         for (std::size_t i = 0; i < boxes.size(); ++i) {
           const QRectF zone = boxes[i].adjusted(-pixel, -pixel, pixel, pixel);
