@@ -155,8 +155,14 @@ void placeWindow(QWidget* window) {
     if (least.width() > size.width() || least.height() > size.height()) scrollContents(window);
     window->resize(size);
   }
-  // A window the program never placed is left where the window system puts it.
-  if (owner || window->testAttribute(Qt::WA_Moved)) window->move(placed.topLeft());
+  // A window the program never placed is left where the window system puts it the first time,
+  // and opens again where it was.
+  if (owner || window->testAttribute(Qt::WA_Moved) || window->windowHandle()) {
+    window->move(placed.topLeft());
+    // Even where it already stands: the window system then keeps it there rather than placing
+    // it anew.
+    if (QWindow* handle = window->windowHandle()) handle->setFramePosition(placed.topLeft());
+  }
 }
 
 }  // namespace kairo
