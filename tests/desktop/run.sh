@@ -49,7 +49,4 @@ if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; the
   exit 1
 fi
 
-# Under the sanitizers the X client libraries' caches, kept to the end of the process, would read
-# as leaks; the offscreen tests look for ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 QT_QPA_PLATFORM=xcb "$@"
