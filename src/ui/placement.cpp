@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -72,6 +73,47 @@ void scrollContents(QWidget* window) {
   window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+// Places the owner's open windows again once it has been maximised or restored: what stood clear
+// of its picture before does not after. A plain resize leaves them where they are.
+class OwnerWatch : public QObject {
+ public:
+  static constexpr char kName[] = "kairoOwnerWatch";
+  explicit OwnerWatch(QWidget* owner) : QObject(owner), owner_(owner) {
+    setObjectName(QLatin1String(kName));
+    // The window system reports the new state and the new size in either order.
+    timer_.setSingleShot(true);
+    timer_.setInterval(50);
+    connect(&timer_, &QTimer::timeout, this, [this] { placeAgain(); });
+    owner->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) stateChanged_ = true;
+    if (stateChanged_ &&
+        (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize))
+      timer_.start();
+    return false;
+  }
+
+ private:
+  void placeAgain() {
+    stateChanged_ = false;
+    if (owner_->isMinimized()) return;
+    QList<QWidget*> open;
+    for (QWidget* child : owner_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isWindow() && child->isVisible()) open << child;
+    std::stable_sort(open.begin(), open.end(), [](const QWidget* a, const QWidget* b) {
+      return a->property(kLayer).toInt() < b->property(kLayer).toInt();
+    });
+    for (QWidget* window : open) placeWindow(window);
+  }
+
+  QWidget* owner_;
+  QTimer timer_;
+  bool stateChanged_ = false;
+};
+
 }  // namespace
 
 QRect placeFrame(const QRect& frame, const Surroundings& around) {
@@ -118,6 +160,8 @@ void ownWindow(QWidget* owner, QWidget* window, int layer) {
   // A dialog-type window, because X11 window managers learn the owner only from such windows.
   window->setParent(owner, (window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   window->setProperty(kLayer, layer);
+  if (!owner->findChild<QObject*>(OwnerWatch::kName, Qt::FindDirectChildrenOnly))
+    new OwnerWatch(owner);
 }
 
 void placeWindow(QWidget* window) {

@@ -23,7 +23,8 @@ struct Surroundings {
 QRect placeFrame(const QRect& frame, const Surroundings& around);
 
 // Makes `window` a window of `owner`: in front of it, minimised with it, its own window still.
-// Before it opens it keeps clear of the owner's windows of a lower `layer`.
+// Before it opens it keeps clear of the owner's windows of a lower `layer`; the open ones are
+// placed again when the owner is maximised or restored.
 void ownWindow(QWidget* owner, QWidget* window, int layer);
 
 // Places a hidden window before it is shown, as placeFrame() says, on the screen of its owner (or

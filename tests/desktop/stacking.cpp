@@ -139,7 +139,7 @@ class Stacking : public QObject {
 
  private slots:
   // A click on the picture, the drawing screen maximised, 解き方 opened: the question and its
-  // result stay in front, uncovered.
+  // result stay in front, uncovered; and beside the drawing screen once it is restored.
   void questionStaysInFront() {
     Desk desk;
     desk.inFront(Hardi);
@@ -162,6 +162,13 @@ class Stacking : public QObject {
     desk.shown(Tokikata);
     desk.inFront(Hardi);
     desk.inFront(HardiSeikai);
+
+    // Restored, the drawing screen has the question and its result beside it again.
+    desk.press(Tokikata, "cmdClose");
+    clickAt(drawing, {drawing->width() / 2, -frame.top() / 2}, 2);
+    QVERIFY(QTest::qWaitFor([drawing] { return !drawing->isMaximized(); }));
+    settle();
+    desk.allOnScreen();
   }
 
   // The whole advanced course with its right answers, then every window of every course alone:
