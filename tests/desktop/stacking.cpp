@@ -2,7 +2,6 @@
 // student does to the drawing screen, the question stays in front of it, uncovered; and every
 // window of the courses lies wholly on a 1366 × 768 screen, clear of the drawing screen.
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -12,6 +11,7 @@
 #include "app/application.h"
 #include "courses/advanced/windows.h"
 #include "diagram/canvas.h"
+#include "support/driver.h"
 #include "support/test_main.h"
 #include "support/worked.h"
 
@@ -61,28 +61,22 @@ void clickAt(QWidget* widget, QPoint local, int clicks = 1) {
   settle();
 }
 
+// The program with a problem of the advanced course posed from its code, driven as the scenario
+// tests drive it, and looked at through the window manager.
 class Desk {
  public:
   Desk() {
     app.start();
-    type(StartF, "passtxt", QString::fromLatin1(kCode));
-    press(StartF, "Command5");
+    d.type(StartF, "passtxt", QString::fromLatin1(kCode));
+    d.click(StartF, "Command5");
     shown(Hardi);
   }
-  QWidget* form(ScreenId id) { return app.screens().form(id); }
-  template <class T = QWidget>
-  T* control(ScreenId id, const char* name) {
-    return form(id)->findChild<T*>(QString::fromUtf8(name));
-  }
-  void type(ScreenId id, const char* box, const QString& text) {
-    control<QLineEdit>(id, box)->setText(text);
-  }
-  void press(ScreenId id, const char* button) { control<QAbstractButton>(id, button)->click(); }
+  QWidget* form(ScreenId id) { return d.form(id); }
   template <std::size_t N>
   void answer(ScreenId id, const char* const (&boxes)[N], const QList<double>& values) {
     for (std::size_t i = 0; i < N; ++i)
-      type(id, boxes[i], QString::number(std::round(values[qsizetype(i)] * 100) / 100, 'f', 2));
-    press(id, "cmdkaitou");
+      d.type(id, boxes[i], QString::number(std::round(values[qsizetype(i)] * 100) / 100, 'f', 2));
+    d.click(id, "cmdkaitou");
   }
   // Waits until the window is on the screen with its frame.
   void shown(ScreenId id) {
@@ -114,12 +108,7 @@ class Desk {
       if (!app.screens().isVisible(id)) continue;
       QWidget* window = form(id);
       const QRect frame = window->frameGeometry();
-      QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 at %2,%3 %4×%5 off the screen")
-                                                    .arg(id.name())
-                                                    .arg(frame.x())
-                                                    .arg(frame.y())
-                                                    .arg(frame.width())
-                                                    .arg(frame.height())));
+      QVERIFY2(area.contains(frame), qPrintable(id.name() + " off the screen"));
       if (window->parentWidget() == form(SetForm)) open << window;
     }
     open << form(SetForm);
@@ -130,6 +119,7 @@ class Desk {
   }
 
   Application app;
+  test::Driver d{app};
 };
 
 }  // namespace
@@ -157,14 +147,14 @@ class Stacking : public QObject {
 
     desk.answer(Hardi, kPolar, test::Worked(kCode).polar());
     desk.shown(HardiSeikai);
-    auto* solution = desk.control<QAbstractButton>(SetForm, "cmdSolution");
+    auto* solution = desk.d.control<QAbstractButton>(SetForm, "cmdSolution");
     clickAt(solution, solution->rect().center());
     desk.shown(Tokikata);
     desk.inFront(Hardi);
     desk.inFront(HardiSeikai);
 
     // Restored, the drawing screen has the question and its result beside it again.
-    desk.press(Tokikata, "cmdClose");
+    desk.d.click(Tokikata, "cmdClose");
     clickAt(drawing, {drawing->width() / 2, -frame.top() / 2}, 2);
     QVERIFY(QTest::qWaitFor([drawing] { return !drawing->isMaximized(); }));
     settle();
@@ -180,13 +170,13 @@ class Stacking : public QObject {
     desk.answer(Hardi, kPolar, w.polar());
     desk.shown(HardiSeikai);
     desk.allOnScreen();
-    desk.press(HardiSeikai, "Command1");
+    desk.d.click(HardiSeikai, "Command1");
     desk.shown(HardP);
     desk.allOnScreen();
     desk.answer(HardP, kPower, w.power());
     desk.shown(HardPSeikai);
     desk.allOnScreen();
-    desk.press(HardPSeikai, "Command1");
+    desk.d.click(HardPSeikai, "Command1");
     desk.shown(HardAA);
     desk.answer(HardAA, kCurrents, w.currents());
     desk.shown(HardAASeikai);
