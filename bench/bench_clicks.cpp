@@ -639,14 +639,15 @@ class Walker {
     return visible;
   }
 
-  // The buttons a student can press on a window (of a hidden window: those it would show),
-  // in a fixed order.
+  // The buttons a student can press on a window (of a hidden window: those it would show; not
+  // those of the windows it owns), in a fixed order.
   std::vector<QAbstractButton*> buttonsOf(ScreenId id) const {
     if (!app_.screens().isCreated(id)) return {};
     QWidget* form = app_.screens().form(id);
     std::vector<QAbstractButton*> buttons;
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
-      if (button->isVisibleTo(form) && button->isEnabled()) buttons.push_back(button);
+      if (button->window() == form && button->isVisibleTo(form) && button->isEnabled())
+        buttons.push_back(button);
     std::ranges::sort(buttons, {}, [](const QAbstractButton* b) { return b->objectName(); });
     return buttons;
   }

@@ -10,7 +10,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6sql6-sqlite
   fonts-noto-cjk
-  xvfb xauth
+  xvfb xauth openbox xdotool x11-utils
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
 )

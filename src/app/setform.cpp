@@ -88,7 +88,8 @@ class SetFormEvents : public QObject {
 QWidget* createSetForm(Application& app) {
   QWidget* window = buildForm(kSetForm);
   // Unlike the other windows this one may be resized and maximised; the picture scales with it.
-  window->setMinimumSize(window->size());
+  // It shrinks too, down to half its size, where a screen is smaller than it.
+  window->setMinimumSize(window->size() / 2);
   window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   window->setWindowFlag(Qt::WindowMaximizeButtonHint);
 

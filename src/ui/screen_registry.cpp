@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "ui/placement.h"
+
 namespace kairo {
 
 ScreenRegistry::ScreenRegistry(Factory factory, std::vector<ScreenId> known)
@@ -11,7 +13,10 @@ ScreenRegistry::ScreenRegistry(Factory factory, std::vector<ScreenId> known)
   for (std::size_t i = 0; i < known_.size(); ++i) indexOf_.emplace(known_[i].utf8, i);
 }
 
-ScreenRegistry::~ScreenRegistry() = default;
+ScreenRegistry::~ScreenRegistry() {
+  // An owner deletes its child windows with it: each goes before the window that owns it.
+  for (auto index = created_.rbegin(); index != created_.rend(); ++index) forms_[*index].reset();
+}
 
 std::size_t ScreenRegistry::index(ScreenId id) const {
   const auto found = id.isNone() ? indexOf_.end() : indexOf_.find(id.utf8);
@@ -27,12 +32,14 @@ std::optional<ScreenId> ScreenRegistry::byName(const QString& name) const {
 }
 
 QWidget* ScreenRegistry::form(ScreenId id) {
-  auto& slot = forms_[index(id)];
+  const std::size_t at = index(id);
+  auto& slot = forms_[at];
   if (!slot) {
     QWidget* created = factory_(id);
     Q_ASSERT(created->objectName() == name(id));
     created->setObjectName(name(id));
     slot.reset(created);
+    created_.push_back(at);
   }
   return slot.get();
 }
@@ -48,6 +55,7 @@ bool ScreenRegistry::isVisible(ScreenId id) const {
 
 void ScreenRegistry::open(ScreenId id) {
   QWidget* window = form(id);
+  if (!window->isVisible()) placeWindow(window);
   window->show();
   // Offscreen rendering (tests, screenshots) has no stacking to change.
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -14,7 +14,9 @@
 namespace kairo {
 
 // Creates each window on first use, hidden, and keeps it until the program ends. What a window
-// looks like and does is the factory's (the program's top layer knows every part of it).
+// looks like and does is the factory's (the program's top layer knows every part of it). A window
+// may own others (a parent window and its child windows): the factory creates the owner first, and
+// the registry destroys the windows in the reverse order, each owned one before its owner.
 class ScreenRegistry {
  public:
   using Factory = std::function<QWidget*(ScreenId)>;
@@ -31,7 +33,7 @@ class ScreenRegistry {
   bool isCreated(ScreenId id) const;
   // Visible without creating it.
   bool isVisible(ScreenId id) const;
-  // Create if needed, show modeless, bring to the front.
+  // Create if needed, place on the screen (when hidden), show modeless, bring to the front.
   void open(ScreenId id);
   // Hide (creating the window hidden if it does not exist, as any reference does).
   void hide(ScreenId id);
@@ -51,6 +53,7 @@ class ScreenRegistry {
   std::vector<ScreenId> known_;
   std::unordered_map<std::string_view, std::size_t> indexOf_;
   std::vector<std::unique_ptr<QWidget>> forms_;
+  std::vector<std::size_t> created_;  // indices into forms_, in the order the windows were created
 };
 
 }  // namespace kairo

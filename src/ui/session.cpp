@@ -11,6 +11,7 @@
 #include "ui/check_step.h"
 #include "ui/code_panel.h"
 #include "ui/form.h"
+#include "ui/placement.h"
 
 namespace kairo {
 
@@ -45,9 +46,15 @@ const CheckSpec* Session::checkOf(ScreenId id) const {
 
 QWidget* Session::createScreen(ScreenId id) {
   const CourseDefinition* course = courseOf(id);
-  if (!course) return programWindows_(id);
-  QWidget* form = course->createWindow(*this, id);
-  wire(*course, id, form);
+  QWidget* form = course ? course->createWindow(*this, id) : programWindows_(id);
+  if (course) wire(*course, id, form);
+  // The course windows and the worked solution belong to the drawing screen: they stay in front
+  // of it, and a click on the picture cannot bury the question. Among them a question keeps clear
+  // of nothing, a result of the question, the worked solution of both.
+  if (course || id == screens::Tokikata) {
+    const int layer = !course ? 2 : course->checkOf(id) ? 0 : 1;
+    ownWindow(screens_.form(screens::SetForm), form, layer);
+  }
   return form;
 }
 

@@ -43,9 +43,16 @@ class StartScreens : public QObject {
   void lifetimeRules() {
     Application app;
     Driver d(app);
+    // Only the drawing screen runs code on creation, and it is made first when a window it owns
+    // is.
+    QCOMPARE(app.state().originX, 0);
+    d.form(screens::Setsumei);
+    QCOMPARE(app.state().originX, 0);
     // Clearing a box of a never-shown window creates it hidden; showing it later shows the box
     // as cleared, and the window is the same instance.
     app.setText(screens::EasyA, "txtArr1", "12");
+    QVERIFY(d.created(screens::SetForm));
+    QCOMPARE(app.state().originX, 1000);
     QWidget* first = d.form(screens::EasyA);
     QVERIFY(d.created(screens::EasyA));
     QVERIFY(!d.visible(screens::EasyA));
@@ -63,10 +70,6 @@ class StartScreens : public QObject {
     app.hide(screens::NormalEND);
     QVERIFY(d.created(screens::NormalEND));
     QVERIFY(!d.visible(screens::NormalEND));
-    // Only the drawing screen runs code on creation.
-    QCOMPARE(app.state().originX, 0);
-    d.form(screens::SetForm);
-    QCOMPARE(app.state().originX, 1000);
     QCOMPARE(app.state().branch3X, 3000);
   }
 

@@ -129,14 +129,15 @@ class CanvasViewTest : public QObject {
     }
   }
 
-  // The drawing screen can be enlarged and maximised but not shrunk; the picture follows the
-  // window and the button and the code panel stay at the bottom left.
+  // The drawing screen can be enlarged and maximised, and shrunk to half its size for a small
+  // screen; the picture follows the window and the button and the code panel stay at the bottom
+  // left.
   void drawingScreenResizes() {
     Application app;
     app.open(screens::SetForm);
     QWidget* window = app.screens().form(screens::SetForm);
     QCOMPARE(window->size(), QSize(735, 588));
-    QCOMPARE(window->minimumSize(), QSize(735, 588));
+    QCOMPARE(window->minimumSize(), QSize(368, 294));
     QVERIFY(window->maximumWidth() > 4000 && window->maximumHeight() > 4000);
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
 

@@ -186,10 +186,12 @@ QString shown(const QString& text) {
   return QStringLiteral("<%1 chars: \"%2…\">").arg(text.size()).arg(text.left(16));
 }
 
+// The controls of `window` itself, not of the windows it owns.
 template <class T>
 std::vector<T*> sortedChildren(QWidget* window) {
-  QList<T*> found = window->findChildren<T*>();
-  std::vector<T*> children(found.begin(), found.end());
+  std::vector<T*> children;
+  for (T* child : window->findChildren<T*>())
+    if (child->window() == window) children.push_back(child);
   std::stable_sort(children.begin(), children.end(),
                    [](T* a, T* b) { return a->objectName() < b->objectName(); });
   return children;
