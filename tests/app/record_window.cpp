@@ -34,9 +34,7 @@ struct Program {
     d.type(StartF, "passtxt", code);
     d.click(StartF, "Command5");
   }
-  void miss(ScreenId id, int times = 1) {
-    for (int k = 0; k < times; ++k) d.click(id, app.checkOf(id)->button);
-  }
+  void miss(ScreenId id, int times = 1) { d.miss(id, times); }
   // NORMAL passed first time on the code.
   void passNormal(const QString& code) {
     const Worked w(code);

@@ -6,19 +6,20 @@ namespace {
 
 using namespace screens;
 
-constexpr AnswerField kResistanceBox[] = {{"txtZR", Expect::ZTotal}};
+constexpr AnswerField kResistanceBox[] = {valueBox("txtZR", Expect::ZTotal, "R", "Ω")};
 constexpr AnswerField kResistanceAnswer[] = {{"lblZR", Expect::ZTotal}};
-constexpr AnswerField kParallelBox[] = {{"txtZR", Expect::Z23Parallel}};
+constexpr AnswerField kParallelBox[] = {valueBox("txtZR", Expect::Z23Parallel, "R", "Ω")};
 constexpr AnswerField kParallelAnswer[] = {{"lblZR", Expect::Z23Parallel}};
-constexpr AnswerField kCurrentBoxes[] = {
-    {"txtArr1", Expect::Current1}, {"txtArr2", Expect::Current2}, {"txtArr3", Expect::Current3}};
+constexpr AnswerField kCurrentBoxes[] = {valueBox("txtArr1", Expect::Current1, "I1", "A"),
+                                         valueBox("txtArr2", Expect::Current2, "I2", "A"),
+                                         valueBox("txtArr3", Expect::Current3, "I3", "A")};
 constexpr AnswerField kCurrentAnswers[] = {{"LabelArr1", Expect::Current1},
                                            {"LabelArr2", Expect::Current2},
                                            {"LabelArr3", Expect::Current3}};
-constexpr AnswerField kTotalCurrentBox[] = {{"txtArr1", Expect::Current1}};
+constexpr AnswerField kTotalCurrentBox[] = {valueBox("txtArr1", Expect::Current1, "I1", "A")};
 constexpr AnswerField kTotalCurrentAnswer[] = {{"LabelArr1", Expect::Current1}};
-constexpr AnswerField kSplitBoxes[] = {{"txtArr2", Expect::Current2},
-                                       {"txtArr3", Expect::Current3}};
+constexpr AnswerField kSplitBoxes[] = {valueBox("txtArr2", Expect::Current2, "I2", "A"),
+                                       valueBox("txtArr3", Expect::Current3, "I3", "A")};
 constexpr AnswerField kSplitAnswers[] = {{"LabelArr2", Expect::Current2},
                                          {"LabelArr3", Expect::Current3}};
 

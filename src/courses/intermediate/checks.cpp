@@ -8,32 +8,37 @@ namespace {
 using namespace screens;
 
 // Every answer is typed as a real part and an imaginary part, each in its own box.
-constexpr AnswerField kImpedanceBoxes[] = {{"txtrr", Expect::ZTotal, Part::Re},
-                                           {"txtjj", Expect::ZTotal, Part::Im}};
+constexpr AnswerField kImpedanceBoxes[] = {partBox("txtrr", Expect::ZTotal, Part::Re, "Z", "Ω"),
+                                           partBox("txtjj", Expect::ZTotal, Part::Im, "Z", "Ω")};
 constexpr AnswerField kImpedanceLabels[] = {{"Labelrr", Expect::ZTotal, Part::Re},
                                             {"Labeljj", Expect::ZTotal, Part::Im}};
-constexpr AnswerField kParallelBoxes[] = {{"txtrr", Expect::Z23Parallel, Part::Re},
-                                          {"txtjj", Expect::Z23Parallel, Part::Im}};
+constexpr AnswerField kParallelBoxes[] = {
+    partBox("txtrr", Expect::Z23Parallel, Part::Re, "A1", "Ω"),
+    partBox("txtjj", Expect::Z23Parallel, Part::Im, "A1", "Ω")};
 constexpr AnswerField kParallelLabels[] = {{"Labelrr", Expect::Z23Parallel, Part::Re},
                                            {"Labeljj", Expect::Z23Parallel, Part::Im}};
 
 // The I1 boxes come first: the third miss on NormalAA looks at them alone.
-constexpr AnswerField kCurrentBoxes[] = {
-    {"txtArr1", Expect::Current1, Part::Re}, {"txtAjj1", Expect::Current1, Part::Im},
-    {"txtArr2", Expect::Current2, Part::Re}, {"txtAjj2", Expect::Current2, Part::Im},
-    {"txtArr3", Expect::Current3, Part::Re}, {"txtAjj3", Expect::Current3, Part::Im}};
+constexpr AnswerField kCurrentBoxes[] = {partBox("txtArr1", Expect::Current1, Part::Re, "I1", "A"),
+                                         partBox("txtAjj1", Expect::Current1, Part::Im, "I1", "A"),
+                                         partBox("txtArr2", Expect::Current2, Part::Re, "I2", "A"),
+                                         partBox("txtAjj2", Expect::Current2, Part::Im, "I2", "A"),
+                                         partBox("txtArr3", Expect::Current3, Part::Re, "I3", "A"),
+                                         partBox("txtAjj3", Expect::Current3, Part::Im, "I3", "A")};
 constexpr AnswerField kCurrentLabels[] = {
     {"LabelArr1", Expect::Current1, Part::Re}, {"LabelArr2", Expect::Current2, Part::Re},
     {"LabelArr3", Expect::Current3, Part::Re}, {"LabelAjj1", Expect::Current1, Part::Im},
     {"LabelAjj2", Expect::Current2, Part::Im}, {"LabelAjj3", Expect::Current3, Part::Im}};
-constexpr AnswerField kTotalCurrentBoxes[] = {{"txtArr1", Expect::Current1, Part::Re},
-                                              {"txtAjj1", Expect::Current1, Part::Im}};
+constexpr AnswerField kTotalCurrentBoxes[] = {
+    partBox("txtArr1", Expect::Current1, Part::Re, "I", "A"),
+    partBox("txtAjj1", Expect::Current1, Part::Im, "I", "A")};
 constexpr AnswerField kTotalCurrentLabels[] = {{"LabelArr1", Expect::Current1, Part::Re},
                                                {"LabelAjj1", Expect::Current1, Part::Im}};
-constexpr AnswerField kBranchCurrentBoxes[] = {{"txtArr2", Expect::Current2, Part::Re},
-                                               {"txtAjj2", Expect::Current2, Part::Im},
-                                               {"txtArr3", Expect::Current3, Part::Re},
-                                               {"txtAjj3", Expect::Current3, Part::Im}};
+constexpr AnswerField kBranchCurrentBoxes[] = {
+    partBox("txtArr2", Expect::Current2, Part::Re, "I2", "A"),
+    partBox("txtAjj2", Expect::Current2, Part::Im, "I2", "A"),
+    partBox("txtArr3", Expect::Current3, Part::Re, "I3", "A"),
+    partBox("txtAjj3", Expect::Current3, Part::Im, "I3", "A")};
 constexpr AnswerField kBranchCurrentLabels[] = {{"LabelArr2", Expect::Current2, Part::Re},
                                                 {"LabelAjj2", Expect::Current2, Part::Im},
                                                 {"LabelArr3", Expect::Current3, Part::Re},
