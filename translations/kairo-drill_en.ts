@@ -129,10 +129,6 @@
         <translation>Z%1 (resistor R%1 = %2 Ω)</translation>
     </message>
     <message>
-        <source>力率=</source>
-        <translation>pf=</translation>
-    </message>
-    <message>
         <source>ただし、ω＝１０^4 rad/s とする。</source>
         <translation> Take ω = 10^4 rad/s.</translation>
     </message>
@@ -793,6 +789,22 @@
     <message>
         <source>回路計算ドリル</source>
         <translation>Circuit Drill</translation>
+    </message>
+    <message>
+        <source>%1 の実部</source>
+        <translation>the real part of %1</translation>
+    </message>
+    <message>
+        <source>%1 の虚部</source>
+        <translation>the imaginary part of %1</translation>
+    </message>
+    <message>
+        <source>%1が読めません。数字で入力してください。</source>
+        <translation>Cannot read %1. Please type a number.</translation>
+    </message>
+    <message>
+        <source>力率</source>
+        <translation>pf</translation>
     </message>
 </context>
 </TS>
