@@ -92,10 +92,6 @@
         <translation>%1 must be %2 for a capacitor.</translation>
     </message>
     <message>
-        <source>抵抗のある回路のコードは、素子3の種類（4文字目）まで入力して下さい。</source>
-        <translation>For a circuit with a resistor, enter the code at least up to the kind of element 3 (character 4).</translation>
-    </message>
-    <message>
         <source>この回路には答えがありません（共振など）。</source>
         <translation>This circuit has no answer (resonance, for example).</translation>
     </message>
@@ -805,6 +801,18 @@
     <message>
         <source>力率</source>
         <translation>pf</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1文字目（コース）</source>
+        <translation>Character %1 (course)</translation>
+    </message>
+    <message>
+        <source>回路コードは 8 文字です。</source>
+        <translation>A circuit code has 8 characters.</translation>
     </message>
 </context>
 </TS>

@@ -48,8 +48,6 @@ class OnScreen : public QObject {
                             << "";
     QTest::newRow("full code") << "Command5"
                                << "51115361";
-    QTest::newRow("short code") << "Command5"
-                                << "a33";
   }
   void solutionLocksForTheNextProblem() {
     QFETCH(QString, button);
