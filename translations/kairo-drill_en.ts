@@ -814,5 +814,41 @@
         <source>回路コードは 8 文字です。</source>
         <translation>A circuit code has 8 characters.</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>合成インピーダンスの大きさと偏角</source>
+        <translation>Magnitude and angle of the impedance</translation>
+    </message>
+    <message>
+        <source>電力と力率</source>
+        <translation>Power and power factor</translation>
+    </message>
+    <message>
+        <source>電流の大きさと位相</source>
+        <translation>Magnitudes and phases of the currents</translation>
+    </message>
+    <message>
+        <source>並列部分の合成抵抗</source>
+        <translation>Resistance of the parallel part</translation>
+    </message>
+    <message>
+        <source>電流 I1、I2、I3</source>
+        <translation>Currents I1, I2, I3</translation>
+    </message>
+    <message>
+        <source>電源から流れる電流 I1</source>
+        <translation>Current I1 from the source</translation>
+    </message>
+    <message>
+        <source>並列部分の電流 I2、I3</source>
+        <translation>Currents I2, I3 of the parallel part</translation>
+    </message>
+    <message>
+        <source>並列部分の合成インピーダンス</source>
+        <translation>Impedance of the parallel part</translation>
+    </message>
 </context>
 </TS>

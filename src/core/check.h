@@ -91,6 +91,9 @@ struct CheckSpec {
   // Answered right, or shown at a follow-up's third miss, this answer earns this stage of the
   // worked solution (1, 2, …; 0 none).
   int unlocks = 0;
+  // What the question asks, as the learning record names it beside the window's caption
+  // ("電流の大きさと位相"); its retries and reviews say the same.
+  const char* asks = nullptr;
 };
 
 // What one press of an answer-check button does, decided without any window: the state after the

@@ -107,8 +107,15 @@ constexpr AnswerField kV23Labels[] = {quantityField("LabelV", v23Magnitude),
 
 constexpr int kPolarStage = 1, kPowerStage = 2, kPhasorStage = 3;
 
+// What each question asks, as the learning record names it; by its stage.
+constexpr const char* kAsks[] = {
+    QT_TRANSLATE_NOOP("Kairo", "合成インピーダンスの大きさと偏角"),
+    QT_TRANSLATE_NOOP("Kairo", "電力と力率"),
+    QT_TRANSLATE_NOOP("Kairo", "電流の大きさと位相"),
+};
+
 constexpr CheckSpec first(ScreenId screen, std::span<const AnswerField> boxes, ScreenId correct,
-                          ScreenId incorrect, ScreenId selection, int stage) {
+                          ScreenId incorrect, ScreenId selection, int stage, int question) {
   return {.screen = screen,
           .computation = Computation::Currents,
           .pattern = Pattern::Zero2,
@@ -117,13 +124,14 @@ constexpr CheckSpec first(ScreenId screen, std::span<const AnswerField> boxes, S
           .incorrect = incorrect,
           .hasVerdict = true,
           .selection = selection,
-          .unlocks = stage};
+          .unlocks = stage,
+          .asks = kAsks[question - 1]};
 }
 // Second chances and reviews show every answer at the third miss, and on a right answer too.
 constexpr CheckSpec followUp(ScreenId screen, std::span<const AnswerField> boxes,
                              std::span<const AnswerField> labels, ScreenId correct,
-                             ScreenId incorrect, int stage) {
-  CheckSpec check = first(screen, boxes, correct, incorrect, {}, stage);
+                             ScreenId incorrect, int stage, int question) {
+  CheckSpec check = first(screen, boxes, correct, incorrect, {}, stage, question);
   check.followUp = true;
   check.answers = labels;
   check.answerOnCorrect = true;
@@ -132,24 +140,24 @@ constexpr CheckSpec followUp(ScreenId screen, std::span<const AnswerField> boxes
 }
 
 constexpr CheckSpec kChecks[] = {
-    first(Hardi, kPolarBoxes, HardiSeikai, HardiFuseikai1, HardiFuseikai2, kPolarStage),
-    followUp(Hardi2, kPolarBoxes, kPolarLabels, HardiSeikai, Hardi2Fuseikai1, kPolarStage),
+    first(Hardi, kPolarBoxes, HardiSeikai, HardiFuseikai1, HardiFuseikai2, kPolarStage, 1),
+    followUp(Hardi2, kPolarBoxes, kPolarLabels, HardiSeikai, Hardi2Fuseikai1, kPolarStage, 1),
     followUp(HardiChoku, kRectangularBoxes, kRectangularLabels, HardiChokuSeikai,
-             HardiChokuFuseikai1, 0),
-    first(HardP, kPowerBoxes, HardPSeikai, HardPFuseikai1, HardPFuseikai2, kPowerStage),
-    followUp(HardP2, kPowerBoxes, kPowerLabels, HardPSeikai, HardP2Fuseikai1, kPowerStage),
-    followUp(HardPS, kApparentBoxes, kApparentLabels, HardPSSeikai, HardPSFuseikai1, 0),
+             HardiChokuFuseikai1, 0, 1),
+    first(HardP, kPowerBoxes, HardPSeikai, HardPFuseikai1, HardPFuseikai2, kPowerStage, 2),
+    followUp(HardP2, kPowerBoxes, kPowerLabels, HardPSeikai, HardP2Fuseikai1, kPowerStage, 2),
+    followUp(HardPS, kApparentBoxes, kApparentLabels, HardPSSeikai, HardPSFuseikai1, 0, 2),
     [] {
       // Right |I1| and ∠I1 at the third miss lead to the divider, else to I1 itself.
-      CheckSpec check =
-          first(HardAA, kPhasorBoxes, HardAASeikai, HardAAFuseikai1, HardAAFuseikai2, kPhasorStage);
+      CheckSpec check = first(HardAA, kPhasorBoxes, HardAASeikai, HardAAFuseikai1, HardAAFuseikai2,
+                              kPhasorStage, 3);
       check.firstCurrentBoxes = 2;
       check.selectionOtherwise = HardAAFuseikai3;
       return check;
     }(),
-    followUp(HardAA2, kPhasorBoxes, kPhasorLabels, HardAASeikai, HardAA2Fuseikai1, kPhasorStage),
-    followUp(HardAA3, kI1Boxes, kI1Labels, HardAAHeiSeikai, HardAA3Fuseikai1, 0),
-    followUp(HardAAHei, kV23Boxes, kV23Labels, HardAAHeiSeikai, HardAAHeiFuseikai1, 0),
+    followUp(HardAA2, kPhasorBoxes, kPhasorLabels, HardAASeikai, HardAA2Fuseikai1, kPhasorStage, 3),
+    followUp(HardAA3, kI1Boxes, kI1Labels, HardAAHeiSeikai, HardAA3Fuseikai1, 0, 3),
+    followUp(HardAAHei, kV23Boxes, kV23Labels, HardAAHeiSeikai, HardAAHeiFuseikai1, 0, 3),
 };
 
 // ---- The windows ----

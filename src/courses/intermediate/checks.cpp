@@ -7,6 +7,13 @@ namespace {
 
 using namespace screens;
 
+// What each question asks, as the learning record names it.
+constexpr const char* kImpedanceAsks = QT_TRANSLATE_NOOP("Kairo", "合成インピーダンス");
+constexpr const char* kParallelAsks = QT_TRANSLATE_NOOP("Kairo", "並列部分の合成インピーダンス");
+constexpr const char* kCurrentsAsks = QT_TRANSLATE_NOOP("Kairo", "電流 I1、I2、I3");
+constexpr const char* kTotalCurrentAsks = QT_TRANSLATE_NOOP("Kairo", "電源から流れる電流 I1");
+constexpr const char* kSplitAsks = QT_TRANSLATE_NOOP("Kairo", "並列部分の電流 I2、I3");
+
 // Every answer is typed as a real part and an imaginary part, each in its own box.
 constexpr AnswerField kImpedanceBoxes[] = {partBox("txtrr", Expect::ZTotal, Part::Re, "Z", "Ω"),
                                            partBox("txtjj", Expect::ZTotal, Part::Im, "Z", "Ω")};
@@ -56,7 +63,8 @@ constexpr CheckSpec kChecks[] = {
      .incorrect = NormaliFuseikai1,
      .hasVerdict = true,
      .selection = NormaliFuseikai2,
-     .unlocks = kImpedanceStage},
+     .unlocks = kImpedanceStage,
+     .asks = kImpedanceAsks},
     {.screen = Normali2,
      .computation = Computation::Total,
      .pattern = Pattern::Zero2,
@@ -68,7 +76,8 @@ constexpr CheckSpec kChecks[] = {
      .answers = kImpedanceLabels,
      .answerOnCorrect = true,
      .end = NormalEND,
-     .unlocks = kImpedanceStage},
+     .unlocks = kImpedanceStage,
+     .asks = kImpedanceAsks},
     // The parallel part alone: zTotal keeps the value of the last whole-circuit check.
     {.screen = NormaliHei,
      .computation = Computation::ParallelWithZ1,
@@ -79,7 +88,8 @@ constexpr CheckSpec kChecks[] = {
      .followUp = true,
      .hasVerdict = true,
      .answers = kParallelLabels,
-     .end = NormalEND},
+     .end = NormalEND,
+     .asks = kParallelAsks},
     {.screen = NormalAA,
      .computation = Computation::Currents,
      .pattern = Pattern::Zero2,
@@ -89,7 +99,8 @@ constexpr CheckSpec kChecks[] = {
      .selection = NormalAAFuseikai2,
      .firstCurrentBoxes = 2,
      .selectionOtherwise = NormalAAFuseikai3,
-     .unlocks = kCurrentsStage},
+     .unlocks = kCurrentsStage,
+     .asks = kCurrentsAsks},
     {.screen = NormalAA2,
      .computation = Computation::Currents,
      .pattern = Pattern::Zero2,
@@ -100,7 +111,8 @@ constexpr CheckSpec kChecks[] = {
      .answers = kCurrentLabels,
      .end = NormalEND,
      .hideAtThird = kNormalAA2Third,
-     .unlocks = kCurrentsStage},
+     .unlocks = kCurrentsStage,
+     .asks = kCurrentsAsks},
     {.screen = NormalAA3,
      .computation = Computation::Currents,
      .pattern = Pattern::Zero2,
@@ -110,7 +122,8 @@ constexpr CheckSpec kChecks[] = {
      .followUp = true,
      .answers = kTotalCurrentLabels,
      .answerOnCorrect = true,
-     .end = NormalEND},
+     .end = NormalEND,
+     .asks = kTotalCurrentAsks},
     {.screen = NormalAAHei,
      .computation = Computation::Currents,
      .pattern = Pattern::Zero2,
@@ -121,7 +134,8 @@ constexpr CheckSpec kChecks[] = {
      .hasVerdict = true,
      .answers = kBranchCurrentLabels,
      .answerOnCorrect = true,
-     .end = NormalEND},
+     .end = NormalEND,
+     .asks = kSplitAsks},
 };
 
 }  // namespace
