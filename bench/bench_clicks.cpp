@@ -540,9 +540,8 @@ class Walker {
       if (!right) {
         for (const char* wrong : kWrongAnswers) {
           text = QString::fromLatin1(wrong);
-          if (!(box.accepts ? box.accepts(value, text)
-                            : kairo::answerMatches(value, check.pattern, text)))
-            break;
+          const std::optional<double> read = kairo::readBox(box, text);
+          if (read && !kairo::boxAccepts(box, check.pattern, value, *read)) break;
         }
       }
       auto* edit = app_.screens().control<QLineEdit>(check.screen, QString::fromUtf8(box.control));

@@ -33,7 +33,9 @@ kairo::ExerciseState earlierProblem() {
 void check(const QString& code, kairo::ExerciseState state) {
   const auto plan = kairo::decodeCircuitCode(code, state);
   if (!plan) return;
-  const auto length = code.toUcs4().size();
+  // Blanks around the code are not part of it.
+  const auto length = kairo::foldedCode(code).size();
+  require(length >= 8);
   require(plan->steps.size() == std::size_t(length));
   for (std::size_t i = 0; i < plan->steps.size(); ++i) {
     const kairo::ReplayStep& step = plan->steps[i];

@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(withoutZero == hash2);
 
   // Every shown text, typed back, is the right answer.
-  require(kairo::answerMatches(value, Pattern::Hash2, hash2));
+  // A value that rounds to zero is shown, and typed, as "0.".
+  require(kairo::answerMatches(value, Pattern::Hash2, kairo::shownNumber(value, Pattern::Hash2)));
   require(kairo::answerMatches(value, Pattern::Zero2, zero2));
   require(kairo::answerMatches(value, Pattern::Hash3, hash3));
 

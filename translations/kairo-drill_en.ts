@@ -92,10 +92,6 @@
         <translation>%1 must be %2 for a capacitor.</translation>
     </message>
     <message>
-        <source>抵抗のある回路のコードは、素子3の種類（4文字目）まで入力して下さい。</source>
-        <translation>For a circuit with a resistor, enter the code at least up to the kind of element 3 (character 4).</translation>
-    </message>
-    <message>
         <source>この回路には答えがありません（共振など）。</source>
         <translation>This circuit has no answer (resonance, for example).</translation>
     </message>
@@ -127,10 +123,6 @@
     <message>
         <source>Z%1（抵抗 R%1 = %2 Ω）</source>
         <translation>Z%1 (resistor R%1 = %2 Ω)</translation>
-    </message>
-    <message>
-        <source>力率=</source>
-        <translation>pf=</translation>
     </message>
     <message>
         <source>ただし、ω＝１０^4 rad/s とする。</source>
@@ -861,6 +853,68 @@
     <message>
         <source>%1。新しい記録は残りません。</source>
         <translation>%1. Nothing new is recorded.</translation>
+        <source>%1 の実部</source>
+        <translation>the real part of %1</translation>
+    </message>
+    <message>
+        <source>%1 の虚部</source>
+        <translation>the imaginary part of %1</translation>
+    </message>
+    <message>
+        <source>%1が読めません。数字で入力してください。</source>
+        <translation>Cannot read %1. Please type a number.</translation>
+    </message>
+    <message>
+        <source>力率</source>
+        <translation>pf</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1文字目（コース）</source>
+        <translation>Character %1 (course)</translation>
+    </message>
+    <message>
+        <source>回路コードは 8 文字です。</source>
+        <translation>A circuit code has 8 characters.</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>合成インピーダンスの大きさと偏角</source>
+        <translation>Magnitude and angle of the impedance</translation>
+    </message>
+    <message>
+        <source>電力と力率</source>
+        <translation>Power and power factor</translation>
+    </message>
+    <message>
+        <source>電流の大きさと位相</source>
+        <translation>Magnitudes and phases of the currents</translation>
+    </message>
+    <message>
+        <source>並列部分の合成抵抗</source>
+        <translation>Resistance of the parallel part</translation>
+    </message>
+    <message>
+        <source>電流 I1、I2、I3</source>
+        <translation>Currents I1, I2, I3</translation>
+    </message>
+    <message>
+        <source>電源から流れる電流 I1</source>
+        <translation>Current I1 from the source</translation>
+    </message>
+    <message>
+        <source>並列部分の電流 I2、I3</source>
+        <translation>Currents I2, I3 of the parallel part</translation>
+    </message>
+    <message>
+        <source>並列部分の合成インピーダンス</source>
+        <translation>Impedance of the parallel part</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,33 @@ void Application::start() {
   screens().open(screens::StartF);
 }
 
+std::optional<std::uint32_t> takeSeed(QStringList& arguments, QString* error) {
+  std::optional<QString> given;
+  for (qsizetype i = 0; i < arguments.size();) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--seed")) {
+      if (i + 1 >= arguments.size()) {
+        given = QString();
+        arguments.remove(i);
+      } else {
+        given = arguments[i + 1];
+        arguments.remove(i, 2);
+      }
+    } else if (a.startsWith(QLatin1String("--seed="))) {
+      given = a.mid(7);
+      arguments.remove(i);
+    } else {
+      ++i;
+    }
+  }
+  if (!given) return Random::clockSeed();
+  bool ok = false;
+  const qulonglong seed = given->toULongLong(&ok);
+  if (ok && seed <= 0xFFFFFFFFull && !given->startsWith(u'+')) return std::uint32_t(seed);
+  if (error) *error = QStringLiteral("--seed takes a whole number from 0 to 4294967295");
+  return std::nullopt;
+}
+
 void Application::quit() {
   screens().hideAll();
   if (screens().visibleCount() == 0) emit quitRequested();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/session.h"
 
@@ -48,6 +51,12 @@ class Application : public Session {
   bool codeNoted_ = false;  // the open problem's code went to the record
   QString code_;            // that code
 };
+
+// The generator's seed for a run, with "--seed N" or "--seed=N" taken out of `arguments`: N, for
+// the same problems on every computer of a class and in tests; else one from the clock, so that
+// no two launches pose the same problems. Nothing, with `error` set, when N is not a whole number
+// from 0 to 4294967295.
+std::optional<std::uint32_t> takeSeed(QStringList& arguments, QString* error);
 
 // The windows of this layer.
 QWidget* createAppScreen(Application& app, ScreenId id);  // StartF, 説明

@@ -18,7 +18,8 @@ void printLine(std::FILE* stream, const QString& line) {
 QString usageLine() {
   // Written before any translation is chosen, so in both languages.
   return QStringLiteral(
-             "Usage: %1 [--lang ja|en] [--help | --version | --no-record]  (electric-circuit "
+             "Usage: %1 [--lang ja|en] [--seed N] [--help | --version | --no-record]  "
+             "(electric-circuit "
              "calculation drill"
              " / 電気回路計算ドリル; --lang: language / 表示の言語, by default the locale's)")
       .arg(QCoreApplication::applicationName());
@@ -67,6 +68,13 @@ int main(int argc, char** argv) {
   // Whatever Qt did not take is a mistake; starting the drill anyway would hide it.
   QStringList rest = QApplication::arguments().mid(1);
   const bool recording = !rest.removeAll(QStringLiteral("--no-record"));
+  QString seedError;
+  const std::optional<std::uint32_t> seed = kairo::takeSeed(rest, &seedError);
+  if (!seed) {
+    printLine(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + seedError);
+    printLine(stderr, usageLine());
+    return 2;
+  }
   if (!rest.isEmpty()) {
     printLine(stderr, QStringLiteral("%1: unknown argument '%2'")
                           .arg(QCoreApplication::applicationName(), rest.first()));
@@ -76,6 +84,7 @@ int main(int argc, char** argv) {
 
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.svg")));
   kairo::Application app;
+  app.random() = kairo::Random(*seed);
   QObject::connect(&app, &kairo::Application::quitRequested, &qtApp, &QApplication::quit,
                    Qt::QueuedConnection);
   app.start();

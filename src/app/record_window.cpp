@@ -42,12 +42,17 @@ QString courseTitle(Application& app, const QString& key) {
   return course ? QCoreApplication::translate("Kairo", course->title) : key;
 }
 
-// "問題１" for an exercise window: the caption it is shown with.
+// "問題３ — 電流の大きさと位相" for an exercise window: the caption it is shown with and what the
+// question asks.
 QString questionTitle(Application& app, const CourseDefinition* course, const QString& window) {
   if (course)
     for (const CheckSpec& check : course->checks)
-      if (check.screen.name() == window)
-        return app.screens().form(check.screen)->windowTitle().trimmed();
+      if (check.screen.name() == window) {
+        const QString caption = app.screens().form(check.screen)->windowTitle().trimmed();
+        if (!check.asks) return caption;
+        return QCoreApplication::translate("Kairo", "%1 — %2")
+            .arg(caption, QCoreApplication::translate("Kairo", check.asks));
+      }
   return window;
 }
 

@@ -1,6 +1,7 @@
 #include "app/replay.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "app/application.h"
 #include "core/circuit_code.h"
@@ -50,8 +51,16 @@ const CourseDefinition* courseOf(Application& app, const FinishStep& finish) {
 // The course a plan opens and why that course turns the code down, if it does.
 const CourseDefinition* courseOf(Application& app, QStringView code, const ReplayPlan& plan,
                                  QString& why) {
-  if (plan.steps.size() < 8) return nullptr;
-  const CourseDefinition* course = courseOf(app, std::get<FinishStep>(plan.steps[7]));
+  if (plan.steps.size() < 8) return nullptr;  // refused by the decoding already
+  const FinishStep& finish = std::get<FinishStep>(plan.steps[7]);
+  // The eighth character names a course, and only the courses there are.
+  QStringList classes;
+  for (const CourseDefinition* each : app.courses()) classes << each->codeClass;
+  if (!classes.contains(QString::fromUcs4(&finish.classChar, 1))) {
+    why = codePositionRefusal(8, classes.join(QCoreApplication::translate("Kairo", "、")));
+    return nullptr;
+  }
+  const CourseDefinition* course = courseOf(app, finish);
   if (!course) {
     why = QCoreApplication::translate("Kairo", "この回路コードの問題はありません。");
     return nullptr;
@@ -78,14 +87,13 @@ void replayCode(Application& app) {
   std::optional<ReplayPlan> plan = decodeCircuitCode(code, state, &why);
   const CourseDefinition* course = plan ? courseOf(app, code, *plan, why) : nullptr;
   app.setText(screens::StartF, QStringLiteral("lblCodeError"), why);
-  if (!plan || !why.isEmpty()) return;
+  if (!course) return;
   app.lockSolution();
 
   app.open(screens::SetForm);
   state.unitText = QStringLiteral("Ω");
   Canvas& canvas = app.canvas();
-  // A short code leaves the drawing screen up; the next replay must not draw over its picture.
-  if (!plan->steps.empty()) canvas.clearCanvas();
+  canvas.clearCanvas();
 
   for (const ReplayStep& step : plan->steps) {
     applyStep(state, step);
@@ -93,7 +101,7 @@ void replayCode(Application& app) {
       setPanel(app, 0, source->label);
     else if (const auto* element = std::get_if<ElementStep>(&step))
       showElement(app, canvas, *element);
-    else if (course && std::holds_alternative<FinishStep>(step))
+    else if (std::holds_alternative<FinishStep>(step))
       openExercise(app, canvas, *course);
     // The source text follows every character; unitText stays "Ω" for the element texts.
     canvas.moveTo(1300, 1450);

@@ -40,11 +40,16 @@ class Code {
  public:
   // Full-width characters typed with an input method read as their ASCII forms.
   // "あ" is what the key "a" gives with the input method on, and "a" is the code's only letter.
+  // Blanks around the code (a trailing blank, the input method's ideographic space) are not part
+  // of it.
   explicit Code(QStringView text) : chars_(text.toUcs4()) {
     for (uint& c : chars_) {
       if (c <= 0xFFFF) c = foldWidth(char16_t(c));
       if (c == U'あ') c = U'a';
     }
+    const auto blank = [](uint c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; };
+    while (!chars_.isEmpty() && blank(chars_.back())) chars_.removeLast();
+    while (!chars_.isEmpty() && blank(chars_.front())) chars_.removeFirst();
   }
 
   int length() const { return int(chars_.size()); }
@@ -92,6 +97,8 @@ ReplayStep stepAt(const Code& code, int position) {
 
 QString positionName(int position) {
   if (position == 1) return QCoreApplication::translate("Kairo", "1文字目（電源電圧）");
+  if (position == kCodeLength)
+    return QCoreApplication::translate("Kairo", "%1文字目（コース）").arg(position);
   const int element = position <= 4 ? position - 1 : position - 4;
   return (position <= 4 ? QCoreApplication::translate("Kairo", "%1文字目（素子%2の種類）")
                         : QCoreApplication::translate("Kairo", "%1文字目（素子%2の値）"))
@@ -117,24 +124,17 @@ std::optional<QString> meaningless(const Code& code, const std::vector<ReplaySte
     if (c && !isDigit(*c) && !isTenth(c)) return codePositionRefusal(position, stepsAllowed());
   }
   if (code.at(1) == U'0') return codePositionRefusal(1, stepsAllowed());
-  bool resistor = false;
   for (const ReplayStep& step : steps) {
     const auto* e = std::get_if<ElementStep>(&step);
     if (!e) continue;
-    if (e->kind == 1) resistor = true;
     // −100 / C has no value for C = 0.
     if (e->kind == 2 && e->value == 0)
       return QCoreApplication::translate("Kairo", "%1はコンデンサでは %2 です。")
           .arg(positionName(e->position + 4), stepsAllowed());
   }
-  if (resistor && code.length() < 4)
-    return QCoreApplication::translate(
-        "Kairo", "抵抗のある回路のコードは、素子3の種類（4文字目）まで入力して下さい。");
-  if (resistor || code.length() >= kCodeLength) {
-    for (int element = 1; element <= 3; ++element) {
-      const std::optional<char32_t> c = code.kindChar(element);
-      if (c && !isDigit(*c)) return codePositionRefusal(element + 1, kindsAllowed());
-    }
+  for (int element = 1; element <= 3; ++element) {
+    const std::optional<char32_t> c = code.kindChar(element);
+    if (c && !isDigit(*c)) return codePositionRefusal(element + 1, kindsAllowed());
   }
   return std::nullopt;
 }
@@ -156,7 +156,11 @@ std::optional<ReplayPlan> decodeCircuitCode(QStringView text, const ExerciseStat
   for (int position = 1; position <= code.length(); ++position)
     plan.steps.push_back(stepAt(code, position));
 
-  std::optional<QString> reason = meaningless(code, plan.steps);
+  // A shorter code draws part of a circuit that no exercise can ask about.
+  std::optional<QString> reason;
+  if (code.length() < kCodeLength)
+    reason = QCoreApplication::translate("Kairo", "回路コードは 8 文字です。");
+  if (!reason) reason = meaningless(code, plan.steps);
   if (!reason && code.length() >= kCodeLength && !hasAnswers(plan.steps, current))
     reason = QCoreApplication::translate("Kairo", "この回路には答えがありません（共振など）。");
   if (!reason) return plan;

@@ -56,7 +56,8 @@ struct ReplayPlan {
 
 // Decodes `code` against the current exercise state (elements whose kind digit is not 1 to 3 keep
 // the current values). The code is read as the code box folds it: full-width forms as ASCII, "あ"
-// as "a". No plan when the code cannot describe a problem: a source or value that is neither a
+// as "a", blanks around it dropped. No plan when the code cannot describe a problem: fewer than
+// eight characters, a source or value that is neither a
 // digit nor "a", a 0 V source, a kind character that is not a digit where the kinds matter, a
 // resistor in a code too short to tell the circuit class, a capacitor without a value, or a
 // complete code whose circuit has no combined impedance or no currents; `why` then gets a sentence
@@ -74,8 +75,8 @@ QString encodeCircuitCode(int voltageStep, const std::array<int, 3>& kinds,
 // の種類）は 1〜3 です。").
 QString codePositionRefusal(int position, QStringView allowed);
 
-// The code as the code box reads it: full-width forms as ASCII, "あ" as "a", one entry per
-// character.
+// The code as the code box reads it: full-width forms as ASCII, "あ" as "a", blanks around it
+// dropped, one entry per character.
 QList<char32_t> foldedCode(QStringView code);
 
 // The exercise-state writes of one step: voltage, element fields and kind, and the miss counter

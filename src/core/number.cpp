@@ -1,5 +1,6 @@
 #include "core/number.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -212,6 +213,72 @@ char16_t foldWidth(char16_t c) {
   return c;
 }
 
+QString foldTyped(QStringView text) {
+  QString folded(text.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t c = foldWidth(text[i].unicode());
+    if (c == u'\u3002' || c == u'\uFF61') c = u'.';  // "。", "｡"
+    if (c == u'\u30FC' || c == u'\uFF70' || c == u'\u2010' || c == u'\u2011') c = u'-';
+    folded[i] = QChar(c);
+  }
+  return folded;
+}
+
+std::optional<double> readAnswer(QStringView typed, BoxKind kind, QStringView unit) {
+  QString s;
+  s.reserve(typed.size());
+  for (QChar c : foldTyped(typed))
+    if (!isSkipped(c.unicode()) && c != u'\u00A0') s += c;
+  // The box's own unit after the number, in the forms a student types it.
+  QStringList units;
+  if (unit == u"°")
+    units = {QStringLiteral("°"), QStringLiteral("度")};
+  else if (unit == u"Ω")
+    units = {QStringLiteral("Ω"), QStringLiteral("\u2126")};  // also the ohm sign
+  else if (unit == u"V·A")
+    units = {QStringLiteral("V·A"), QStringLiteral("V・A"), QStringLiteral("VA")};
+  else if (!unit.isEmpty())
+    units = {unit.toString()};
+  for (const QString& form : units)
+    if (s.endsWith(form, Qt::CaseInsensitive)) {
+      s.chop(form.size());
+      break;
+    }
+
+  qsizetype i = 0;
+  const auto at = [&s](qsizetype k) { return k < s.size() ? s[k].unicode() : u'\0'; };
+  const auto isSign = [](char16_t c) { return c == u'+' || c == u'-'; };
+  if (kind == BoxKind::Angle && at(i) == u'∠') ++i;
+  bool negative = false, signedText = false;
+  if (isSign(at(i))) {
+    negative = at(i) == u'-';
+    signedText = true;
+    ++i;
+  }
+  // "j" before the number, the sign on either side of it: "-j38.89", "j-38.89".
+  if (kind == BoxKind::Imaginary && (at(i) == u'j' || at(i) == u'J')) {
+    ++i;
+    if (!signedText && isSign(at(i))) negative = at(i++) == u'-';
+  }
+  const qsizetype start = i;
+  int digits = 0;
+  for (; isDecimalDigit(at(i)); ++i) ++digits;
+  if (at(i) == u'.')
+    for (++i; isDecimalDigit(at(i)); ++i) ++digits;
+  if (digits == 0) return std::nullopt;
+  if (at(i) == u'e' || at(i) == u'E') {
+    ++i;
+    if (isSign(at(i))) ++i;
+    const qsizetype exponent = i;
+    while (isDecimalDigit(at(i))) ++i;
+    if (i == exponent) return std::nullopt;
+  }
+  if (i != s.size()) return std::nullopt;
+  const double magnitude = readTypedNumber(QStringView(s).mid(start));
+  if (magnitude == 0.0) return 0.0;  // "-0" is 0
+  return negative ? -magnitude : magnitude;
+}
+
 double readTypedNumber(QStringView text) {
   Cursor in(text);
   bool negative = false;
@@ -258,12 +325,15 @@ QString shownNumber(double value, Pattern pattern) {
   return text;
 }
 
-bool answerMatches(double expected, Pattern pattern, QStringView typed) {
-  if (!std::isfinite(expected)) return false;
-  const double typedValue = readTypedNumber(typed);
-  if (!std::isfinite(typedValue)) return false;
+bool answerMatches(double expected, Pattern pattern, double typed) {
+  if (!std::isfinite(expected) || !std::isfinite(typed)) return false;
   // A lone "." (an expected value that rounds to zero under "#.##") reads 0, so typing 0 is right.
-  return readTypedNumber(formatNumber(expected, pattern)) == typedValue;
+  return readTypedNumber(formatNumber(expected, pattern)) == typed;
+}
+
+bool answerMatches(double expected, Pattern pattern, QStringView typed) {
+  const std::optional<double> value = readAnswer(typed, BoxKind::Real);
+  return value && answerMatches(expected, pattern, *value);
 }
 
 // Infinity and NaN print as " 0 ": the drawing never shows "inf" or "nan". Very large and very

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace kairo {
 
@@ -17,10 +18,32 @@ enum class Pattern {
 // ideographic space as a blank. Any other character is returned as it is.
 char16_t foldWidth(char16_t c);
 
-// Lenient reading of a typed answer, full-width forms folded first: blanks anywhere are skipped,
+// What an answer box asks for; it decides which decorations the box's text may carry.
+enum class BoxKind {
+  Magnitude,  // a size: resistance, current, power
+  Angle,      // degrees; "∠" may lead
+  Percent,    // the power factor
+  Real,       // the real part of a complex value
+  Imaginary,  // its imaginary part; "j" may stand with the sign ("-j38.89")
+};
+
+// A typed text as the answer reader sees it, one character for one (so a cursor keeps its place):
+// full-width forms as ASCII, "。" and "｡" as the full stop, the input method's minus forms ("ー",
+// "－", "−", "‐") as "-", the ideographic space as a blank.
+QString foldTyped(QStringView text);
+
+// The one reading of what a student types into an answer box. Folded as foldTyped() does, blanks
+// anywhere ignored, the text must be one decimal number (an exponent allowed), with only what the
+// box itself shows around it: the box's unit after it (`unit`: "Ω", "°" also as "度", "%",
+// "V·A" also as "VA", ...), a leading "∠" in an angle box, "j" beside the sign in an imaginary box.
+// Nothing when the text is anything else: empty, letters, two numbers, a number with other text.
+// A number too large for a double reads as infinity (it matches no expected answer).
+std::optional<double> readAnswer(QStringView typed, BoxKind kind, QStringView unit = {});
+
+// Lenient reading of a number's text, full-width forms folded first: blanks anywhere are skipped,
 // reading stops at the first character that cannot continue the number, no number reads 0. Never
-// fails, whatever the text. A number too large for a double reads as infinity (it then matches no
-// expected answer).
+// fails, whatever the text. Answers are read by readAnswer(), which converts with it. A number too
+// large for a double reads as infinity (it then matches no expected answer).
 double readTypedNumber(QStringView text);
 
 // The value rounded half away from zero by the pattern, trailing zeros dropped, the full stop
@@ -31,7 +54,9 @@ QString formatNumber(double value, Pattern pattern);
 // to zero reads "0." under every pattern rather than a lone full stop.
 QString shownNumber(double value, Pattern pattern);
 
-// True when the typed text reads as the number that formatNumber shows for the expected value.
+// True when the typed value is the number that formatNumber shows for the expected value.
+bool answerMatches(double expected, Pattern pattern, double typed);
+// The same for a typed text read as a plain number box reads it; false when it is not read.
 bool answerMatches(double expected, Pattern pattern, QStringView typed);
 
 // A number as the canvas text output writes it: a blank or "-", the magnitude (whole numbers

@@ -11,7 +11,10 @@ void runCheck(Session& session, const CheckSpec& check) {
     typed << session.text(check.screen, QString::fromUtf8(box.control));
   std::optional<CheckOutcome> outcome = decideCheck(check, typed, session.state());
   if (!outcome) return;
-  session.noteCheck(check, *outcome);
+  // What an earlier press could not read is no longer the question.
+  session.setText(check.screen, QString::fromLatin1(kUnreadLabel), QString());
+  // A refused press was no check: nothing to record.
+  if (!outcome->refused) session.noteCheck(check, *outcome);
   session.setState(std::move(outcome->state));
   for (const CheckOutcome::Effect& effect : outcome->effects) {
     if (const auto* text = std::get_if<CheckOutcome::SetText>(&effect))
@@ -32,6 +35,7 @@ void resetExercise(Session& session, const CheckSpec& check) {
   for (const AnswerField& label : check.answers)
     session.setText(check.screen, QString::fromUtf8(label.control), QString());
   if (check.hasVerdict) session.setText(check.screen, QStringLiteral("lblA"), QString());
+  session.setText(check.screen, QString::fromLatin1(kUnreadLabel), QString());
   session.setMissLabel(check.screen, 0);
   session.setExerciseFinished(check, false);
   session.focusFirstEmptyBox(check);

@@ -13,10 +13,13 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "core/check.h"
+#include "core/number.h"
 #include "core/translate.h"
 #include "ui/explanation_picture.h"
 #include "ui/picture_button.h"
@@ -31,6 +34,7 @@ constexpr double kFirstBaseline = 0.92;  // from the top, in ems
 constexpr double kLastDescent = 0.14;    // below the last baseline, in ems
 
 void finish(QWidget* container);
+void addUnreadLine(QWidget* form, const QList<QLineEdit*>& boxes);
 
 constexpr double kDefaultPoints = 9.0;
 
@@ -195,6 +199,7 @@ QWidget* buildForm(const FormSpec& layout) {
     }
   }
   finish(form);
+  if (checkButton && !boxes.isEmpty()) addUnreadLine(form, boxes);
   // Enter in an answer box presses the window's answer check once every box holds something;
   // before that it moves on to the first empty box. A second Enter out of habit (the first one
   // committed the input method's text) must not cost one of the three tries.
@@ -204,6 +209,18 @@ QWidget* buildForm(const FormSpec& layout) {
         for (QLineEdit* other : boxes)
           if (other->text().trimmed().isEmpty()) return other->setFocus(Qt::TabFocusReason);
         button->click();
+      });
+  // What the input method commits shows in its plain form, so a full-width minus sign does not
+  // push the digits out of a narrow box. One character for one: the cursor keeps its place.
+  // (Answer boxes only: the code box keeps what was typed for the student to correct.)
+  if (checkButton)
+    for (QLineEdit* box : boxes)
+      QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        const QString folded = foldTyped(text);
+        if (folded == text) return;
+        const int cursor = box->cursorPosition();
+        box->setText(folded);
+        box->setCursorPosition(cursor);
       });
   return form;
 }
@@ -339,6 +356,43 @@ void finish(QWidget* container) {
     if (height > r.height()) r.setHeight(std::min(height, roomBelow(label, controls, inner)));
     label->setGeometry(r);
   }
+}
+
+// The red line that names a box the check could not read: under the boxes, in the first strip of
+// their frame that no control touches, else in a strip added at the foot of the window.
+void addUnreadLine(QWidget* form, const QList<QLineEdit*>& boxes) {
+  QWidget* frame = boxes.first()->parentWidget();
+  auto* line = new FitLabel(form);
+  line->setObjectName(QString::fromLatin1(kUnreadLabel));
+  line->setWordWrap(true);
+  line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  line->setFont(screenFont());
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::WindowText, Qt::red);
+  line->setPalette(palette);
+  const int height = 2 * QFontMetrics(line->font()).height() + 2;
+
+  QList<QRect> taken;  // every control but the frames, in the window's coordinates
+  for (QWidget* control : form->findChildren<QWidget*>())
+    if (control != line && !control->objectName().isEmpty() && !qobject_cast<QGroupBox*>(control))
+      taken << QRect(control->mapTo(form, QPoint(0, 0)), control->size());
+  int below = 0;
+  for (QLineEdit* box : boxes)
+    below = std::max(below, box->mapTo(form, QPoint(0, box->height())).y());
+  const QRect inside =
+      frame == form ? form->rect()
+                    : QRect(frame->mapTo(form, QPoint(0, 0)), frame->size()).adjusted(6, 0, -6, -4);
+  for (int top = below + 2; top + height <= inside.bottom(); ++top) {
+    const QRect strip(inside.left(), top, inside.width(), height);
+    if (std::none_of(taken.begin(), taken.end(),
+                     [&](const QRect& r) { return r.intersects(strip); })) {
+      line->setGeometry(strip);
+      return;
+    }
+  }
+  const QSize grown(form->width(), form->height() + height + 6);
+  line->setGeometry(8, form->height(), form->width() - 16, height);
+  form->setFixedSize(grown);
 }
 
 }  // namespace

@@ -34,9 +34,7 @@ struct Program {
     d.type(StartF, "passtxt", code);
     d.click(StartF, "Command5");
   }
-  void miss(ScreenId id, int times = 1) {
-    for (int k = 0; k < times; ++k) d.click(id, app.checkOf(id)->button);
-  }
+  void miss(ScreenId id, int times = 1) { d.miss(id, times); }
   // NORMAL passed first time on the code.
   void passNormal(const QString& code) {
     const Worked w(code);
@@ -131,7 +129,8 @@ class RecordWindow : public QObject {
              QStringList({"上級", "1", "0（0%）", "0（0%）", "1（100%）", "0（0%）"}));
     QCOMPARE(p.missed(), QStringList({"初級 51115361 中断", "上級 a1235473 不合格"}));
     // Six checks of one question, all wrong, are a weak spot; the others have too few checks.
-    QCOMPARE(p.row("tblWeak", 0), QStringList({"上級", "問題１", "6", "100%"}));
+    QCOMPARE(p.row("tblWeak", 0),
+             QStringList({"上級", "問題１ — 合成インピーダンスの大きさと偏角", "6", "100%"}));
     QCOMPARE(p.d.control<QTableWidget>(Kiroku, "tblWeak")->rowCount(), 1);
 
     auto* list = p.d.control<QTreeWidget>(Kiroku, "lstMissed");
@@ -139,6 +138,38 @@ class RecordWindow : public QObject {
     p.d.click(Kiroku, "cmdReplayMissed");
     QCOMPARE(p.d.visibleScreens(), QStringList({"Hardi", "SetForm"}));
     QCOMPARE(shownCircuitCode(p.app), "a1235473");
+  }
+
+  // HARD 問題３ missed three times, then retried: the retry window's checks count with the
+  // question, and the weak spot says what the question asks.
+  void retryChecksCountWithTheQuestion() {
+    QTemporaryDir dir;
+    Program p(recordIn(dir));
+    const Worked w("a1235473");
+    p.replay("a1235473");
+    const QList<double> polar = w.polar(), power = w.power(), currents = w.currents();
+    const auto type = [&](ScreenId id, std::initializer_list<const char*> boxes,
+                          const QList<double>& values) {
+      int k = 0;
+      for (const char* box : boxes) p.d.type(id, box, QString::number(values[k++], 'f', 4));
+    };
+    type(Hardi, {"txtZ", "txtTheta"}, polar);
+    p.d.click(Hardi, "cmdkaitou");
+    p.d.click(HardiSeikai, "Command1");
+    type(HardP, {"txtP", "txtQ", "txtS", "txtPF"}, power);
+    p.d.click(HardP, "cmdkaitou");
+    p.d.click(HardPSeikai, "Command1");
+    type(HardAA, {"txtI1", "txtTh1"}, currents);
+    p.miss(HardAA, 3);
+    p.d.click(HardAAFuseikai2, "Command1");
+    p.miss(HardAA2);
+    type(HardAA2, {"txtI1", "txtTh1", "txtI2", "txtTh2", "txtI3", "txtTh3"}, currents);
+    p.d.click(HardAA2, "cmdkaitou");
+    QVERIFY(p.d.visible(HardAASeikai));
+    p.d.click(HardAASeikai, "Command1");
+
+    p.d.click(StartF, "cmdRecord");
+    QCOMPARE(p.row("tblWeak", 0), QStringList({"上級", "問題３ — 電流の大きさと位相", "5", "80%"}));
   }
 
   // Every problem the courses pose is stored with a code that replays to the same circuit.

@@ -192,48 +192,48 @@ class Replay : public QObject {
     QCOMPARE(d.visibleScreens(), QStringList({"Normali", "SetForm"}));
   }
 
-  void shortCodeThenFullCode() {
-    Application app;
-    Driver d(app);
-    app.start();
-    app.state().missCount = 1;
-    replay(d, "3213a45");
-    // Everything but the exercise: no class, no source symbol, the start screen still up.
-    QCOMPARE(d.visibleScreens(), QStringList({"SetForm", "StartF"}));
-    QCOMPARE(d.text(screens::StartF, "passtxt"), QString("3213a45"));
-    QCOMPARE(panel(d), QStringList({"3", "2", "1", "3", "a", "4", "5", ""}));
-    QCOMPARE(d.state().reactance3, 50.0);
-    QCOMPARE(d.state().missCount, 1);
-    QVERIFY(!acSource(app) && !dcSource(app));
-    QCOMPARE(app.canvas().printedTexts(),
-             QStringList({" 30 V", "Z1: 10 uF", "Z2: 40 Ω", "Z3: 5 mH"}));
-
-    replay(d, "3213a451");
-    QCOMPARE(d.visibleScreens(), QStringList({"Normali", "SetForm"}));
-    QCOMPARE(panel(d), chars("3213a452"));
-    // One circuit, not the short code's picture with the full one over it.
-    Application fresh;
-    Driver f(fresh);
-    fresh.start();
-    replay(f, "3213a451");
-    QCOMPARE(drawing(app), drawing(fresh));
-  }
-
-  void emptyCode() {
+  // A code shorter than eight characters, the blanks around it not counted, is refused and draws
+  // nothing; blanks around a full code do not count either.
+  void shortCodesDrawNothing() {
     Application app;
     Driver d(app);
     app.start();
     replay(d, "");
-    QCOMPARE(d.visibleScreens(), QStringList({"SetForm", "StartF"}));
-    QVERIFY(app.canvas().items().empty());
-    QCOMPARE(panel(d), QStringList(8, QString()));
-    QCOMPARE(d.state().voltageE, 0.0);
+    QCOMPARE(d.text(screens::StartF, "lblCodeError"), "回路コードは 8 文字です。");
+    QVERIFY(!d.created(screens::SetForm));
+    replay(d, "3213a451");
+    backToStart(d);
+    const QStringList picture = drawing(app), fieldsBefore = fields(app.state());
+    for (const char* code : {"3213a45", "3213a45\u3000 ", "13", "abc"}) {
+      replay(d, QString::fromUtf8(code));
+      QCOMPARE(d.text(screens::StartF, "lblCodeError"), "回路コードは 8 文字です。");
+      QCOMPARE(d.visibleScreens(), QStringList({"StartF"}));
+      QCOMPARE(panel(d), chars("3213a452"));
+      QCOMPARE(drawing(app), picture);
+      QCOMPARE(fields(app.state()), fieldsBefore);
+    }
+    replay(d, "\u3000a1115561 ");
+    QCOMPARE(d.text(screens::StartF, "lblCodeError"), QString());
+    QCOMPARE(d.visibleScreens(), QStringList({"EasyR1", "SetForm"}));
+    QCOMPARE(panel(d), chars("a1115561"));
+  }
+
+  // The eighth character names one of the courses there are; any other is refused, naming them.
+  void unknownClassRefused() {
+    Application app;
+    Driver d(app);
+    app.start();
+    for (const char* code : {"a1235474", "a1235475", "a1235470", "a123547x"}) {
+      replay(d, QString::fromUtf8(code));
+      QCOMPARE(d.text(screens::StartF, "lblCodeError"), "8文字目（コース）は 1、2、3 です。");
+      QVERIFY(!d.created(screens::SetForm));
+    }
   }
 
   void turnedDown_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("code");
-    const QString shortCode = "3213a45";
+    const QString shortCode = "3213a451";
     QTest::newRow("letter kind beside resistor") << shortCode << "51x1";
     QTest::newRow("letter kind, complete") << shortCode << "5x225532";
     QTest::newRow("short with resistor") << shortCode << "51";
@@ -241,8 +241,8 @@ class Replay : public QObject {
     QTest::newRow("capacitor of 0") << shortCode << "51211052";
     QTest::newRow("resonant branches") << shortCode << "51235252";
     QTest::newRow("zero impedance") << shortCode << "a323a622";
-    // Kind 4 keeps the 10 µF capacitor of the short code, which cancels the 1 mH coil.
-    QTest::newRow("kept element resonates") << "51211a"
+    // Kind 4 keeps the 10 µF capacitor of the code before, which cancels the 1 mH coil.
+    QTest::newRow("kept element resonates") << "51211a12"
                                             << "51432511";
   }
   void turnedDown() {
@@ -262,11 +262,12 @@ class Replay : public QObject {
       QCOMPARE(fields(app.state()), state);
     }
 
-    // After a short code: its drawing, panel and fields stay as they are.
+    // After a problem: its drawing, panel and fields stay as they are.
     Application app;
     Driver d(app);
     app.start();
     replay(d, before);
+    backToStart(d);
     const QStringList state = fields(app.state());
     const QStringList shown = panel(d);
     const QStringList picture = drawing(app);

@@ -40,6 +40,34 @@ class StartScreens : public QObject {
     QVERIFY(s.unitText.isEmpty());
   }
 
+  // Launches seed the generator from the clock, so two of them pose different problems; --seed N
+  // poses the same ones every time. A seed that is no whole number of 32 bits is an error.
+  void seedOfALaunch() {
+    const auto firstProblems = [](QStringList arguments) {
+      QString error;
+      const std::optional<std::uint32_t> seed = kairo::takeSeed(arguments, &error);
+      Application app;
+      app.random() = kairo::Random(*seed);
+      Driver d(app);
+      app.start();
+      d.click(screens::StartF, "Command2");
+      QStringList codes;
+      for (int k = 0; k < 3; ++k) {
+        d.click(screens::Normali, "cmdSuuti");
+        codes << kairo::shownCircuitCode(app);
+      }
+      return codes + arguments;
+    };
+    QCOMPARE(firstProblems({"--seed", "7", "-style"}), firstProblems({"--seed=7", "-style"}));
+    QVERIFY(firstProblems({}) != firstProblems({}));
+    for (const char* wrong : {"-1", "4294967296", "x", "+3", ""}) {
+      QStringList arguments{"--seed", wrong};
+      QString error;
+      QVERIFY(!kairo::takeSeed(arguments, &error));
+      QVERIFY(!error.isEmpty());
+    }
+  }
+
   void lifetimeRules() {
     Application app;
     Driver d(app);

@@ -26,7 +26,7 @@ class AnswerMatchingTest : public QObject {
     QTest::newRow("35") << 35.0 << Pattern::Hash2 << "35" << true;
     QTest::newRow("35.0") << 35.0 << Pattern::Hash2 << "35.0" << true;
     QTest::newRow("35.00") << 35.0 << Pattern::Hash2 << "35.00" << true;
-    QTest::newRow("35 with unit") << 35.0 << Pattern::Hash2 << " 35 Ω" << true;
+    QTest::newRow("35 with blanks") << 35.0 << Pattern::Hash2 << " 3 5 " << true;
     QTest::newRow(".09") << 1.0 / 11.0 << Pattern::Hash2 << ".09" << true;
     QTest::newRow("0.09") << 1.0 / 11.0 << Pattern::Hash2 << "0.09" << true;
     QTest::newRow("12.50") << 12.5 << Pattern::Zero2 << "12.50" << true;
@@ -37,13 +37,14 @@ class AnswerMatchingTest : public QObject {
     QTest::newRow("sign missing") << -16.0 << Pattern::Zero2 << "16" << false;
     QTest::newRow("negative half") << -0.125 << Pattern::Zero2 << "-.13" << true;
     QTest::newRow("hash3") << third << Pattern::Hash3 << "36.364" << true;
-    // An empty box or letters read 0: wrong unless the answer really rounds to zero.
+    // An empty box, letters or a lone point are no number: never right, even where the answer
+    // rounds to zero (the check refuses them before comparing).
     QTest::newRow("empty") << 0.71 << Pattern::Hash2 << "" << false;
     QTest::newRow("letters") << 0.71 << Pattern::Hash2 << "abc" << false;
     QTest::newRow("zero typed for zero") << 0.0 << Pattern::Zero2 << "0" << true;
     QTest::newRow("lone point expected") << 0.004 << Pattern::Hash2 << "0" << true;
-    QTest::newRow("lone point, typed point") << -0.004 << Pattern::Hash2 << "." << true;
-    QTest::newRow("lone point, empty box") << 0.004 << Pattern::Hash2 << "" << true;
+    QTest::newRow("lone point, typed point") << -0.004 << Pattern::Hash2 << "." << false;
+    QTest::newRow("lone point, empty box") << 0.004 << Pattern::Hash2 << "" << false;
     QTest::newRow("lone point, 0.01") << 0.004 << Pattern::Hash2 << "0.01" << false;
     // Nothing infinite ever matches.
     QTest::newRow("huge typed") << 1e300 << Pattern::Zero2 << "1e999" << false;

@@ -23,8 +23,9 @@ ExerciseState seventy(int missCount) {
   return s;
 }
 
-constexpr AnswerField kCurrents[] = {
-    {"txtArr1", Expect::Current1}, {"txtArr2", Expect::Current2}, {"txtArr3", Expect::Current3}};
+constexpr AnswerField kCurrents[] = {valueBox("txtArr1", Expect::Current1, "I1", "A"),
+                                     valueBox("txtArr2", Expect::Current2, "I2", "A"),
+                                     partBox("txtArr3", Expect::Current3, Part::Im, "I3", "A")};
 constexpr AnswerField kAnswers[] = {{"LabelArr1", Expect::Current1},
                                     {"LabelArr2", Expect::Current2}};
 constexpr ScreenId kThird[] = {EasyR1, EasyR2};
@@ -71,7 +72,7 @@ class CheckDecision : public QObject {
     QTest::addColumn<int>("missesBefore");
     QTest::addColumn<bool>("correct");
     QTest::addColumn<std::vector<Outcome::Effect>>("effects");
-    const QStringList right{".71", "０．４８", ".24"}, firstOnly{".71", "1", "1"};
+    const QStringList right{".71", "０．４８ A", "0"}, firstOnly{".71", "1", "1"};
     using S = Outcome::SetText;
     using O = Outcome::Open;
     using H = Outcome::Hide;
@@ -122,6 +123,23 @@ class CheckDecision : public QObject {
     QCOMPARE(outcome->state.missCount, missesBefore + (correct ? 0 : 1));
     QCOMPARE(outcome->state.current2.re, 10.0 / 21.0);  // computed from the circuit
     QVERIFY(outcome->effects == effects);
+  }
+
+  // A box that cannot be read refuses the press before anything is judged: no try is spent (a
+  // fourth miss would leave the course), nothing opens, and the first such box is named.
+  void unreadBoxRefuses() {
+    const std::optional<Outcome> outcome =
+        decideCheck(kFollowUp, {"ｘ", ".48", "j.24abc"}, seventy(3));
+    QVERIFY(outcome && outcome->refused && !outcome->correct);
+    QCOMPARE(outcome->state.missCount, 3);
+    QCOMPARE(outcome->state.solvedStages, 0u);
+    const std::vector<Outcome::Effect> named{
+        Outcome::SetText{"lblUnread", "I1が読めません。数字で入力してください。"}};
+    QVERIFY(outcome->effects == named);
+    const std::optional<Outcome> imaginary = decideCheck(kFollowUp, {".71", ".48", ""}, seventy(0));
+    const std::vector<Outcome::Effect> part{
+        Outcome::SetText{"lblUnread", "I3 の虚部が読めません。数字で入力してください。"}};
+    QVERIFY(imaginary && imaginary->effects == part);
   }
 
   // Without a circuit to check against a press decides nothing, and changes nothing.

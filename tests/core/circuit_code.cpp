@@ -118,23 +118,6 @@ class CircuitCode : public QObject {
                                            "finish beginner 1",
                                            "-",
                                            "-"};
-    QTest::newRow("seven") << "2223456"
-                           << QStringList{"source 20 2",
-                                          "element 1 kind 2 value 4 x -25 [2 4] Z1:",
-                                          "element 2 kind 2 value 5 x -20 [2 5] Z2:",
-                                          "element 3 kind 3 value 6 x 60 [3 6] Z3:",
-                                          "-",
-                                          "-",
-                                          "-"};
-    QTest::newRow("empty") << "" << QStringList{};
-    // A short code without a resistor needs no circuit class: the odd kind is just skipped.
-    QTest::newRow("short, odd kind")
-        << "6x3" << QStringList{"source 60 6", "-", "element 2 kind 3 value 0 x 0 [3 0] Z2:"};
-    QTest::newRow("short, resistors")
-        << "4111"
-        << QStringList{
-               "source 40 4", "element 1 kind 1 value 0 x 0 [1 0] R1=",
-               "element 2 kind 1 value 0 x 0 [1 0] R2=", "element 3 kind 1 value 0 x 0 [1 0] R3="};
     // One character is one position, however many UTF-16 units it takes.
     QTest::newRow("wide character") << QString::fromUtf8("7333123\xF0\x9F\x98\x80")
                                     << QStringList{"source 70 7",
@@ -156,7 +139,9 @@ class CircuitCode : public QObject {
   // (the key "a" with the input method on) as "a".
   void fullWidthCodes() {
     QCOMPARE(plan("３２１３ａ４５１"), plan("3213a451"));
-    QCOMPARE(plan("５\u3000"), plan("5 "));
+    // Blanks around the code are not part of it.
+    QCOMPARE(plan("３２１３ａ４５１\u3000"), plan("3213a451"));
+    QCOMPARE(plan(" a1235473\t"), plan("a1235473"));
     QCOMPARE(plan("あ１２３５４７２"), plan("a1235472"));
     QCOMPARE(plan("あ１２３５４７２").first(), QString("source 100 a"));
   }
@@ -167,6 +152,14 @@ class CircuitCode : public QObject {
     QTest::addColumn<QString>("why");
     QTest::newRow("kind letter") << "5x225532"
                                  << "2文字目（素子1の種類）は 1〜3 です。";
+    // A short code is refused before its characters are looked at, the blanks around it not
+    // counted.
+    QTest::newRow("seven") << "2223456"
+                           << "回路コードは 8 文字です。";
+    QTest::newRow("seven and blanks") << "x123547\u3000 "
+                                      << "回路コードは 8 文字です。";
+    QTest::newRow("empty") << ""
+                           << "回路コードは 8 文字です。";
     QTest::newRow("0 V") << "01235472"
                          << "1文字目（電源電圧）は 1〜9 か a です。";
     QTest::newRow("kana value") << "a1235い72"
@@ -211,14 +204,12 @@ class CircuitCode : public QObject {
     QCOMPARE(s.lcValue3, 9);
     QCOMPARE(s.missCount, 0);  // a complete code starts a fresh question
 
-    // A resistor over a capacitor keeps the L/C value and drops the reactance; a short code keeps
-    // the miss counter.
-    const ExerciseState r = applied("9111456", earlierProblem());
+    // A resistor over a capacitor keeps the L/C value and drops the reactance.
+    const ExerciseState r = applied("91114561", earlierProblem());
     QCOMPARE(r.resistance2, 50);
     QCOMPARE(r.reactance2, 0.0);
     QCOMPARE(r.lcValue2, 3);
     QCOMPARE(r.kind2, 1);
-    QCOMPARE(r.missCount, 2);
   }
 
   void rejected_data() {
@@ -228,7 +219,7 @@ class CircuitCode : public QObject {
     QTest::newRow("letter, complete") << "5x225532";
     QTest::newRow("upper-case tenth kind") << "5A2255a2";
     QTest::newRow("blank kind, complete") << "52 3456a2";
-    // A resistor in a code too short to hold the three kinds.
+    // Codes too short to hold the three kinds, or a whole problem.
     QTest::newRow("one resistor") << "51";
     QTest::newRow("resistor second") << "531";
     // Capacitors without a value.
@@ -270,8 +261,8 @@ class CircuitCode : public QObject {
     // With every kind skipped the whole circuit is the earlier one.
     QVERIFY(kairo::decodeCircuitCode(u"30000000", earlierProblem()));
     QCOMPARE(plan("30000000", ExerciseState{}), QStringList{"rejected"});
-    // Short codes open nothing, so they need no answer.
-    QCOMPARE(plan("5123525").size(), 7);
+    // Short codes are refused, whatever their circuit.
+    QCOMPARE(plan("5123525"), QStringList{"rejected"});
   }
 };
 

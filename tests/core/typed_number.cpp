@@ -42,7 +42,7 @@ class TypedNumberTest : public QObject {
     QTest::newRow("ampersand alone") << "&" << 0.0;
     QTest::newRow("unknown base") << "&B101" << 0.0;
     QTest::newRow("hex without digits") << "&Hz" << 0.0;
-    // No number at all reads 0.
+    // No number at all reads 0 here; an answer box refuses it (readAnswer below).
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("blanks only") << "   " << 0.0;
     QTest::newRow("letters") << "abc" << 0.0;

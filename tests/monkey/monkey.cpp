@@ -530,8 +530,13 @@ class Walker {
     for (const auto& [screen, box] : typableBoxes(id)) {
       const std::optional<double> expected =
           expectedFor(screen, box->objectName(), answersOf(app_->state()));
-      const QString text =
-          allRight && expected ? twoDecimals(*expected) : answerText(screen, box->objectName());
+      // Otherwise each box right or wrong, a wrong one mostly a number: a box the check cannot
+      // read costs no try, and a walk of such presses would never reach the windows after the
+      // third miss. Half miss by a hundredth, the others by more than any advanced tolerance.
+      const QString text = (allRight || chance(50)) && expected ? twoDecimals(*expected)
+                           : expected && chance(90)
+                               ? twoDecimals(chance(50) ? *expected + 0.01 : *expected * 1.1 + 1)
+                               : answerText(screen, box->objectName());
       note(QStringLiteral("type %1 into %2/%3").arg(shown(text), nameOf(id), box->objectName()));
       type(box, text);
     }

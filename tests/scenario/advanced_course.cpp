@@ -42,9 +42,7 @@ class Hard {
     type(id, boxes, values);
     d.click(id, "cmdkaitou");
   }
-  void miss(ScreenId id, int times = 1) {
-    for (int i = 0; i < times; ++i) d.click(id, "cmdkaitou");
-  }
+  void miss(ScreenId id, int times = 1) { d.miss(id, times); }
   QStringList drawn() { return app.canvas().printedTexts(); }
   QStringList visible() { return d.visibleScreens(); }
 
@@ -156,6 +154,28 @@ class AdvancedCourse : public QObject {
                QString::number(exact[i] + (i == box ? off * tolerance : 0.0), 'f', 6));
     h.d.click(HardP, "cmdkaitou");
     QCOMPARE(h.d.visible(HardPSeikai), right);
+  }
+
+  // A box reads the decorations it shows and nothing else: text after the number, or an empty
+  // box, costs no try and is named under the boxes.
+  void unreadBoxCostsNoTry() {
+    const Worked w("a1235473");
+    Hard h;
+    h.replay("a1235473");
+    const QList<double> polar = w.polar();
+    for (const QString& z : {twoDecimals(polar[0]) + "abc", QString()}) {
+      h.d.type(Hardi, "txtZ", z);
+      h.d.type(Hardi, "txtTheta", twoDecimals(polar[1]));
+      h.d.click(Hardi, "cmdkaitou");
+      QCOMPARE(h.d.text(Hardi, "Label6") + h.d.text(Hardi, "lblUnread"),
+               "0|Z|が読めません。数字で入力してください。");
+      QCOMPARE(h.visible(), names({Hardi, SetForm}));
+    }
+    h.d.type(Hardi, "txtZ", twoDecimals(polar[0]) + "Ω");
+    h.d.type(Hardi, "txtTheta", "∠" + twoDecimals(polar[1]) + "度");
+    h.d.click(Hardi, "cmdkaitou");
+    QCOMPARE(h.visible(), names({Hardi, HardiSeikai, SetForm}));
+    QCOMPARE(h.d.text(Hardi, "lblUnread"), QString());
   }
 
   // The reviews: the rectangular form, then the triangle and the second chance; the power review

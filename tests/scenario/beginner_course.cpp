@@ -88,9 +88,15 @@ class BeginnerCourse : public QObject {
     }
     d.resistance(EasyR1, "69.99");
     QCOMPARE(d.visibleScreens(), names({EasyR1, EasyRFuseikai2, SetForm}));
+    // Letters are not read: no try is spent, the line under the box says why, until the next
+    // check.
     d.resistance(EasyR1, "abc");
+    QCOMPARE(d.visibleScreens(), names({EasyR1, EasyRFuseikai2, SetForm}));
+    QCOMPARE(d.text(EasyR1, "Label6") + d.text(EasyR1, "lblUnread"),
+             "3Rが読めません。数字で入力してください。");
+    d.resistance(EasyR1, "０");
     QCOMPARE(d.visibleScreens(), names({EasyR1, EasyRFuseikai1, EasyRFuseikai2, SetForm}));
-    QCOMPARE(d.text(EasyR1, "Label6"), "4");
+    QCOMPARE(d.text(EasyR1, "Label6") + d.text(EasyR1, "lblUnread"), "4");
     d.click(EasyRFuseikai1, "Command1");
 
     d.click(EasyRFuseikai2, "Command1");

@@ -130,7 +130,7 @@ class IntermediateCourse : public QObject {
     typeRow(c, NormalAA, 1, "1.25", "0.97");
     typeRow(c, NormalAA, 2, "-0.69", "-0.54");
     typeRow(c, NormalAA, 3, "-0.69", "-0.54");
-    for (int miss = 0; miss < 3; ++miss) c.check(NormalAA);
+    c.d.miss(NormalAA, 3);
     c.d.click(NormalAAFuseikai2, "Command2");
     QCOMPARE(c.visible(), names({Normali, NormalAAHei, SetForm}));
     QCOMPARE(c.drawn(), (QStringList{"I=1.25+j(0.97)A", "I2", "I3", "z2= 4 uF", "Z3= 7 mH"}));
@@ -158,7 +158,7 @@ class IntermediateCourse : public QObject {
     AcCourse c;
     example(c);
     toCurrents(c);
-    for (int miss = 0; miss < 3; ++miss) c.check(NormalAA);
+    c.d.miss(NormalAA, 3);
     c.d.click(NormalAAFuseikai3, "Command2");
     QCOMPARE(c.visible(), names({Normali, NormalAA3, SetForm}));
     QCOMPARE(c.drawn(), (QStringList{"I", "E= 100 V", "Z=50.+j(-38.89)Ω"}));

@@ -50,6 +50,24 @@ class IntermediateMisses : public QObject {
     QCOMPARE(c.d.text(Normali, "Label6"), QStringLiteral("4"));
   }
 
+  // Letters are not read even where the answer is 0: no try is spent and the box is named. What
+  // the input method commits shows in plain form and is read.
+  void unreadBoxCostsNoTry() {
+    AcCourse c;
+    setCircuit(c.app.state(), {1, 1, 1}, {50, 50, 50}, 100);  // Z = 75 + j0
+    c.d.type(Normali, "txtrr", "75");
+    c.d.type(Normali, "txtjj", "abc");
+    c.check(Normali);
+    QCOMPARE(c.d.text(Normali, "Label6") + c.d.text(Normali, "lblUnread"),
+             "0Z の虚部が読めません。数字で入力してください。");
+    QVERIFY(!c.d.visible(NormaliFuseikai1));
+    c.d.type(Normali, "txtjj", "ー０。");
+    QCOMPARE(c.d.text(Normali, "txtjj"), "-0.");
+    c.check(Normali);
+    QVERIFY(c.d.visible(NormaliSeikai));
+    QCOMPARE(c.d.text(Normali, "lblUnread"), QString());
+  }
+
   void followUp_data() {
     QTest::addColumn<ScreenId>("screen");
     QTest::addColumn<ScreenId>("incorrect");
@@ -77,15 +95,14 @@ class IntermediateMisses : public QObject {
     QFETCH(QStringList, answers);
     AcCourse c;
     reach(c, screen);
-    c.check(screen);
-    c.check(screen);
+    c.d.miss(screen, 2);
     QVERIFY(c.d.visible(incorrect) && !c.d.visible(NormalEND));
-    c.check(screen);
+    c.d.miss(screen);
     for (const QString& answer : answers)
       QCOMPARE(c.d.text(screen, qPrintable(answer.section('=', 0, 0))), answer.section('=', 1));
     QVERIFY(c.d.visible(NormalEND) && c.d.visible(screen) && !c.d.visible(incorrect));
     if (screen == NormalAA2) QVERIFY(!c.d.visible(Normali));
-    c.check(screen);
+    c.d.miss(screen);
     QVERIFY(c.d.visible(NormalEND) && c.d.visible(screen) && !c.d.visible(incorrect));
     QCOMPARE(c.d.text(screen, "Label6"), "3");
   }
@@ -95,7 +112,7 @@ class IntermediateMisses : public QObject {
   void endScreen() {
     AcCourse c;
     reach(c, Normali2);
-    for (int miss = 0; miss < 3; ++miss) c.check(Normali2);
+    c.d.miss(Normali2, 3);
     c.d.type(Normali2, "txtrr", "50");
     c.d.type(Normali2, "txtjj", "-38.89");
     c.check(Normali2);

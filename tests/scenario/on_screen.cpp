@@ -48,8 +48,6 @@ class OnScreen : public QObject {
                             << "";
     QTest::newRow("full code") << "Command5"
                                << "51115361";
-    QTest::newRow("short code") << "Command5"
-                                << "a33";
   }
   void solutionLocksForTheNextProblem() {
     QFETCH(QString, button);
@@ -80,7 +78,7 @@ class OnScreen : public QObject {
     const int kept = app.state().resistance2;
     d.click(SetForm, "Command1");
     replay(d, "51432511");
-    for (int miss = 0; miss < 3; ++miss) d.click(Normali, "cmdkaitou");
+    d.miss(Normali, 3);
     d.click(NormaliFuseikai2, "Command2");
     QCOMPARE(app.canvas().printedTexts(),
              (QStringList{QStringLiteral("z2: %1 Ω").arg(kept), QStringLiteral("Z3: 1 mH")}));
@@ -94,7 +92,7 @@ class OnScreen : public QObject {
     replay(d, "a1235472");
     answerImpedance(d);
     d.click(NormaliSeikai, "Command1");
-    for (int miss = 0; miss < 3; ++miss) d.click(NormalAA, "cmdkaitou");
+    d.miss(NormalAA, 3);
     d.click(NormalAAFuseikai3, "Command2");
     d.type(NormalAA3, "txtArr1", "1.25");
     d.type(NormalAA3, "txtAjj1", "0.97");

@@ -56,6 +56,14 @@ class Driver {
       }
     }
   }
+  // A wrong answer: a number no answer of the drill is, typed into every box of the check that is
+  // still empty (an empty box is not read and costs no try), then the check pressed.
+  void miss(ScreenId id, int times = 1) {
+    const CheckSpec* check = app_.checkOf(id);
+    for (const AnswerField& box : check->boxes)
+      if (control<QLineEdit>(id, box.control)->text().isEmpty()) type(id, box.control, "9999");
+    for (int k = 0; k < times; ++k) click(id, check->button);
+  }
   QString text(ScreenId id, const char* name) { return app_.text(id, QString::fromUtf8(name)); }
   bool visible(ScreenId id) { return app_.screens().isVisible(id); }
   bool created(ScreenId id) { return app_.screens().isCreated(id); }

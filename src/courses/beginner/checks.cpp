@@ -6,19 +6,27 @@ namespace {
 
 using namespace screens;
 
-constexpr AnswerField kResistanceBox[] = {{"txtZR", Expect::ZTotal}};
+// What each question asks, as the learning record names it.
+constexpr const char* kResistanceAsks = QT_TRANSLATE_NOOP("Kairo", "合成抵抗");
+constexpr const char* kParallelAsks = QT_TRANSLATE_NOOP("Kairo", "並列部分の合成抵抗");
+constexpr const char* kCurrentsAsks = QT_TRANSLATE_NOOP("Kairo", "電流 I1、I2、I3");
+constexpr const char* kTotalCurrentAsks = QT_TRANSLATE_NOOP("Kairo", "電源から流れる電流 I1");
+constexpr const char* kSplitAsks = QT_TRANSLATE_NOOP("Kairo", "並列部分の電流 I2、I3");
+
+constexpr AnswerField kResistanceBox[] = {valueBox("txtZR", Expect::ZTotal, "R", "Ω")};
 constexpr AnswerField kResistanceAnswer[] = {{"lblZR", Expect::ZTotal}};
-constexpr AnswerField kParallelBox[] = {{"txtZR", Expect::Z23Parallel}};
+constexpr AnswerField kParallelBox[] = {valueBox("txtZR", Expect::Z23Parallel, "R", "Ω")};
 constexpr AnswerField kParallelAnswer[] = {{"lblZR", Expect::Z23Parallel}};
-constexpr AnswerField kCurrentBoxes[] = {
-    {"txtArr1", Expect::Current1}, {"txtArr2", Expect::Current2}, {"txtArr3", Expect::Current3}};
+constexpr AnswerField kCurrentBoxes[] = {valueBox("txtArr1", Expect::Current1, "I1", "A"),
+                                         valueBox("txtArr2", Expect::Current2, "I2", "A"),
+                                         valueBox("txtArr3", Expect::Current3, "I3", "A")};
 constexpr AnswerField kCurrentAnswers[] = {{"LabelArr1", Expect::Current1},
                                            {"LabelArr2", Expect::Current2},
                                            {"LabelArr3", Expect::Current3}};
-constexpr AnswerField kTotalCurrentBox[] = {{"txtArr1", Expect::Current1}};
+constexpr AnswerField kTotalCurrentBox[] = {valueBox("txtArr1", Expect::Current1, "I1", "A")};
 constexpr AnswerField kTotalCurrentAnswer[] = {{"LabelArr1", Expect::Current1}};
-constexpr AnswerField kSplitBoxes[] = {{"txtArr2", Expect::Current2},
-                                       {"txtArr3", Expect::Current3}};
+constexpr AnswerField kSplitBoxes[] = {valueBox("txtArr2", Expect::Current2, "I2", "A"),
+                                       valueBox("txtArr3", Expect::Current3, "I3", "A")};
 constexpr AnswerField kSplitAnswers[] = {{"LabelArr2", Expect::Current2},
                                          {"LabelArr3", Expect::Current3}};
 
@@ -38,7 +46,8 @@ constexpr CheckSpec kChecks[] = {
      .button = kResistanceCheck,
      .hasVerdict = true,
      .selection = EasyRFuseikai2,
-     .unlocks = kImpedanceStage},
+     .unlocks = kImpedanceStage,
+     .asks = kResistanceAsks},
     {.screen = EasyR2,
      .computation = Computation::Total,
      .pattern = Pattern::Hash2,
@@ -52,7 +61,8 @@ constexpr CheckSpec kChecks[] = {
      .answerPattern = Pattern::Hash2,
      .answerOnCorrect = true,
      .end = EasyREND,
-     .unlocks = kImpedanceStage},
+     .unlocks = kImpedanceStage,
+     .asks = kResistanceAsks},
     {.screen = EasyRHei,
      .computation = Computation::Parallel,
      .pattern = Pattern::Hash2,
@@ -65,7 +75,8 @@ constexpr CheckSpec kChecks[] = {
      .answers = kParallelAnswer,
      .answerPattern = Pattern::Hash2,
      .answerOnCorrect = true,
-     .end = EasyREND},
+     .end = EasyREND,
+     .asks = kParallelAsks},
     {.screen = EasyA,
      .computation = Computation::Currents,
      .pattern = Pattern::Hash2,
@@ -75,7 +86,8 @@ constexpr CheckSpec kChecks[] = {
      .selection = EasyAFuseikai2,
      .firstCurrentBoxes = 1,
      .selectionOtherwise = EasyAFuseikai3,
-     .unlocks = kCurrentsStage},
+     .unlocks = kCurrentsStage,
+     .asks = kCurrentsAsks},
     {.screen = EasyA2,
      .computation = Computation::Currents,
      .pattern = Pattern::Hash2,
@@ -87,7 +99,8 @@ constexpr CheckSpec kChecks[] = {
      .answerPattern = Pattern::Zero2,
      .end = EasyREND,
      .hideAtThird = kA2Third,
-     .unlocks = kCurrentsStage},
+     .unlocks = kCurrentsStage,
+     .asks = kCurrentsAsks},
     {.screen = EasyA3,
      .computation = Computation::Currents,
      .pattern = Pattern::Hash2,
@@ -97,7 +110,8 @@ constexpr CheckSpec kChecks[] = {
      .followUp = true,
      .answers = kTotalCurrentAnswer,
      .answerPattern = Pattern::Zero2,
-     .end = EasyREND},
+     .end = EasyREND,
+     .asks = kTotalCurrentAsks},
     {.screen = EasyAHei,
      .computation = Computation::Currents,
      .pattern = Pattern::Hash2,
@@ -108,7 +122,8 @@ constexpr CheckSpec kChecks[] = {
      .hasVerdict = true,
      .answers = kSplitAnswers,
      .answerPattern = Pattern::Zero2,
-     .end = EasyREND},
+     .end = EasyREND,
+     .asks = kSplitAsks},
 };
 
 }  // namespace

@@ -7,33 +7,45 @@ namespace {
 
 using namespace screens;
 
+// What each question asks, as the learning record names it.
+constexpr const char* kImpedanceAsks = QT_TRANSLATE_NOOP("Kairo", "合成インピーダンス");
+constexpr const char* kParallelAsks = QT_TRANSLATE_NOOP("Kairo", "並列部分の合成インピーダンス");
+constexpr const char* kCurrentsAsks = QT_TRANSLATE_NOOP("Kairo", "電流 I1、I2、I3");
+constexpr const char* kTotalCurrentAsks = QT_TRANSLATE_NOOP("Kairo", "電源から流れる電流 I1");
+constexpr const char* kSplitAsks = QT_TRANSLATE_NOOP("Kairo", "並列部分の電流 I2、I3");
+
 // Every answer is typed as a real part and an imaginary part, each in its own box.
-constexpr AnswerField kImpedanceBoxes[] = {{"txtrr", Expect::ZTotal, Part::Re},
-                                           {"txtjj", Expect::ZTotal, Part::Im}};
+constexpr AnswerField kImpedanceBoxes[] = {partBox("txtrr", Expect::ZTotal, Part::Re, "Z", "Ω"),
+                                           partBox("txtjj", Expect::ZTotal, Part::Im, "Z", "Ω")};
 constexpr AnswerField kImpedanceLabels[] = {{"Labelrr", Expect::ZTotal, Part::Re},
                                             {"Labeljj", Expect::ZTotal, Part::Im}};
-constexpr AnswerField kParallelBoxes[] = {{"txtrr", Expect::Z23Parallel, Part::Re},
-                                          {"txtjj", Expect::Z23Parallel, Part::Im}};
+constexpr AnswerField kParallelBoxes[] = {
+    partBox("txtrr", Expect::Z23Parallel, Part::Re, "A1", "Ω"),
+    partBox("txtjj", Expect::Z23Parallel, Part::Im, "A1", "Ω")};
 constexpr AnswerField kParallelLabels[] = {{"Labelrr", Expect::Z23Parallel, Part::Re},
                                            {"Labeljj", Expect::Z23Parallel, Part::Im}};
 
 // The I1 boxes come first: the third miss on NormalAA looks at them alone.
-constexpr AnswerField kCurrentBoxes[] = {
-    {"txtArr1", Expect::Current1, Part::Re}, {"txtAjj1", Expect::Current1, Part::Im},
-    {"txtArr2", Expect::Current2, Part::Re}, {"txtAjj2", Expect::Current2, Part::Im},
-    {"txtArr3", Expect::Current3, Part::Re}, {"txtAjj3", Expect::Current3, Part::Im}};
+constexpr AnswerField kCurrentBoxes[] = {partBox("txtArr1", Expect::Current1, Part::Re, "I1", "A"),
+                                         partBox("txtAjj1", Expect::Current1, Part::Im, "I1", "A"),
+                                         partBox("txtArr2", Expect::Current2, Part::Re, "I2", "A"),
+                                         partBox("txtAjj2", Expect::Current2, Part::Im, "I2", "A"),
+                                         partBox("txtArr3", Expect::Current3, Part::Re, "I3", "A"),
+                                         partBox("txtAjj3", Expect::Current3, Part::Im, "I3", "A")};
 constexpr AnswerField kCurrentLabels[] = {
     {"LabelArr1", Expect::Current1, Part::Re}, {"LabelArr2", Expect::Current2, Part::Re},
     {"LabelArr3", Expect::Current3, Part::Re}, {"LabelAjj1", Expect::Current1, Part::Im},
     {"LabelAjj2", Expect::Current2, Part::Im}, {"LabelAjj3", Expect::Current3, Part::Im}};
-constexpr AnswerField kTotalCurrentBoxes[] = {{"txtArr1", Expect::Current1, Part::Re},
-                                              {"txtAjj1", Expect::Current1, Part::Im}};
+constexpr AnswerField kTotalCurrentBoxes[] = {
+    partBox("txtArr1", Expect::Current1, Part::Re, "I", "A"),
+    partBox("txtAjj1", Expect::Current1, Part::Im, "I", "A")};
 constexpr AnswerField kTotalCurrentLabels[] = {{"LabelArr1", Expect::Current1, Part::Re},
                                                {"LabelAjj1", Expect::Current1, Part::Im}};
-constexpr AnswerField kBranchCurrentBoxes[] = {{"txtArr2", Expect::Current2, Part::Re},
-                                               {"txtAjj2", Expect::Current2, Part::Im},
-                                               {"txtArr3", Expect::Current3, Part::Re},
-                                               {"txtAjj3", Expect::Current3, Part::Im}};
+constexpr AnswerField kBranchCurrentBoxes[] = {
+    partBox("txtArr2", Expect::Current2, Part::Re, "I2", "A"),
+    partBox("txtAjj2", Expect::Current2, Part::Im, "I2", "A"),
+    partBox("txtArr3", Expect::Current3, Part::Re, "I3", "A"),
+    partBox("txtAjj3", Expect::Current3, Part::Im, "I3", "A")};
 constexpr AnswerField kBranchCurrentLabels[] = {{"LabelArr2", Expect::Current2, Part::Re},
                                                 {"LabelAjj2", Expect::Current2, Part::Im},
                                                 {"LabelArr3", Expect::Current3, Part::Re},
@@ -51,7 +63,8 @@ constexpr CheckSpec kChecks[] = {
      .incorrect = NormaliFuseikai1,
      .hasVerdict = true,
      .selection = NormaliFuseikai2,
-     .unlocks = kImpedanceStage},
+     .unlocks = kImpedanceStage,
+     .asks = kImpedanceAsks},
     {.screen = Normali2,
      .computation = Computation::Total,
      .pattern = Pattern::Zero2,
@@ -63,7 +76,8 @@ constexpr CheckSpec kChecks[] = {
      .answers = kImpedanceLabels,
      .answerOnCorrect = true,
      .end = NormalEND,
-     .unlocks = kImpedanceStage},
+     .unlocks = kImpedanceStage,
+     .asks = kImpedanceAsks},
     // The parallel part alone: zTotal keeps the value of the last whole-circuit check.
     {.screen = NormaliHei,
      .computation = Computation::ParallelWithZ1,
@@ -74,7 +88,8 @@ constexpr CheckSpec kChecks[] = {
      .followUp = true,
      .hasVerdict = true,
      .answers = kParallelLabels,
-     .end = NormalEND},
+     .end = NormalEND,
+     .asks = kParallelAsks},
     {.screen = NormalAA,
      .computation = Computation::Currents,
      .pattern = Pattern::Zero2,
@@ -84,7 +99,8 @@ constexpr CheckSpec kChecks[] = {
      .selection = NormalAAFuseikai2,
      .firstCurrentBoxes = 2,
      .selectionOtherwise = NormalAAFuseikai3,
-     .unlocks = kCurrentsStage},
+     .unlocks = kCurrentsStage,
+     .asks = kCurrentsAsks},
     {.screen = NormalAA2,
      .computation = Computation::Currents,
      .pattern = Pattern::Zero2,
@@ -95,7 +111,8 @@ constexpr CheckSpec kChecks[] = {
      .answers = kCurrentLabels,
      .end = NormalEND,
      .hideAtThird = kNormalAA2Third,
-     .unlocks = kCurrentsStage},
+     .unlocks = kCurrentsStage,
+     .asks = kCurrentsAsks},
     {.screen = NormalAA3,
      .computation = Computation::Currents,
      .pattern = Pattern::Zero2,
@@ -105,7 +122,8 @@ constexpr CheckSpec kChecks[] = {
      .followUp = true,
      .answers = kTotalCurrentLabels,
      .answerOnCorrect = true,
-     .end = NormalEND},
+     .end = NormalEND,
+     .asks = kTotalCurrentAsks},
     {.screen = NormalAAHei,
      .computation = Computation::Currents,
      .pattern = Pattern::Zero2,
@@ -116,7 +134,8 @@ constexpr CheckSpec kChecks[] = {
      .hasVerdict = true,
      .answers = kBranchCurrentLabels,
      .answerOnCorrect = true,
-     .end = NormalEND},
+     .end = NormalEND,
+     .asks = kSplitAsks},
 };
 
 }  // namespace

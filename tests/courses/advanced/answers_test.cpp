@@ -2,13 +2,15 @@
 
 #include <QTest>
 
+#include "core/number.h"
 #include "support/test_main.h"
 
 namespace adv = kairo::advanced;
 
 namespace {
-// Read: the typed text reads as `exact`; otherwise the accept function of that name.
-enum class Judge { Read, Magnitude, Angle, PowerFactor, Power };
+// The accept function of that name, given the typed text as its box reads it (the reading itself
+// is the core's, tested there).
+enum class Judge { Magnitude, Angle, PowerFactor, Power };
 }  // namespace
 
 Q_DECLARE_METATYPE(Judge)
@@ -25,24 +27,11 @@ class AdvancedAnswersTest : public QObject {
     const auto row = [](const char* name, Judge judge, double exact, const char* typed, bool ok) {
       QTest::newRow(name) << judge << exact << QString::fromUtf8(typed) << ok;
     };
-    row("unit after the number", Judge::Read, 37.87, "37.87°", true);
-    row("long-vowel mark as minus", Judge::Read, -37.87, "ー37.87", true);
-    row("hyphen as minus", Judge::Read, -5, "\u2010 5", true);
-    row("full width", Judge::Read, -12.5, "－１２．５", true);
-    row("zero is a number", Judge::Read, 0, " 0 ", true);
-    row("no zero before the point", Judge::Read, -0.5, "－．５", true);
-    row("empty", Judge::Read, 0, "", false);
-    row("letters", Judge::Read, 0, "abc", false);
-    row("sign alone", Judge::Read, 0, "ー", false);
-    row("point alone", Judge::Read, 0, ".", false);
-    row("exponent alone", Judge::Read, 0, "e5", false);
-
     row("Ω on the upper bound", Judge::Magnitude, 100, "100.2", true);
     row("Ω past the lower bound", Judge::Magnitude, 100, "99.79", false);
     row("small A, 0.01 floor", Judge::Magnitude, 1, "1.01", true);
     row("small A, past the floor", Judge::Magnitude, 1, "1.02", false);
     row("sign missing", Judge::Magnitude, -38.89, "38.89", false);
-    row("empty box for 0", Judge::Magnitude, 0, "", false);
     row("0 for 0", Judge::Magnitude, 0, "0", true);
     row("too large", Judge::Magnitude, 1e300, "1e999", false);
 
@@ -69,21 +58,22 @@ class AdvancedAnswersTest : public QObject {
     QFETCH(double, exact);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
+    const std::optional<double> read = kairo::readAnswer(
+        typed, judge == Judge::Angle ? kairo::BoxKind::Angle : kairo::BoxKind::Real);
+    QVERIFY(read);
+    const double typedValue = *read;
     switch (judge) {
-      case Judge::Read:
-        QCOMPARE(adv::readAnswer(typed) == exact, accepted);
-        break;
       case Judge::Magnitude:
-        QCOMPARE(adv::acceptsMagnitude(exact, typed), accepted);
+        QCOMPARE(adv::acceptsMagnitude(exact, typedValue), accepted);
         break;
       case Judge::Angle:
-        QCOMPARE(adv::acceptsAngle(exact, typed), accepted);
+        QCOMPARE(adv::acceptsAngle(exact, typedValue), accepted);
         break;
       case Judge::PowerFactor:
-        QCOMPARE(adv::acceptsPowerFactor(exact, typed), accepted);
+        QCOMPARE(adv::acceptsPowerFactor(exact, typedValue), accepted);
         break;
       case Judge::Power:
-        QCOMPARE(adv::acceptsPower(exact, typed), accepted);
+        QCOMPARE(adv::acceptsPower(exact, typedValue), accepted);
         break;
     }
   }

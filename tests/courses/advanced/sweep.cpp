@@ -170,7 +170,10 @@ Real distance(Band band, Real a, Real b) {
   return std::min(turn, 360 - turn);
 }
 
-bool accepts(Band band, double exact, QStringView typed) {
+bool accepts(Band band, double exact, QStringView text) {
+  const std::optional<double> read = kairo::readAnswer(text, kairo::BoxKind::Real);
+  if (!read) return false;
+  const double typed = *read;
   switch (band) {
     case Band::Magnitude:
       return adv::acceptsMagnitude(exact, typed);

@@ -100,7 +100,7 @@ class AcCourse {
   void check(ScreenId id) { d.click(id, "cmdkaitou"); }
   void miss(ScreenId id, const char* box) {
     d.type(id, box, QStringLiteral("9999"));
-    check(id);
+    d.miss(id);
   }
   QStringList visible() { return d.visibleScreens(); }
 
