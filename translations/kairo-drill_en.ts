@@ -851,8 +851,6 @@
         <translation>Cannot use the record file (error %1)</translation>
     </message>
     <message>
-        <source>%1。新しい記録は残りません。</source>
-        <translation>%1. Nothing new is recorded.</translation>
         <source>%1 の実部</source>
         <translation>the real part of %1</translation>
     </message>
@@ -915,6 +913,10 @@
     <message>
         <source>並列部分の合成インピーダンス</source>
         <translation>Impedance of the parallel part</translation>
+    </message>
+    <message>
+        <source>%1。新しい記録は残りません。</source>
+        <translation>%1. Nothing new is recorded.</translation>
     </message>
 </context>
 </TS>

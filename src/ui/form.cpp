@@ -362,7 +362,7 @@ void finish(QWidget* container) {
 // their frame that no control touches, else in a strip added at the foot of the window.
 void addUnreadLine(QWidget* form, const QList<QLineEdit*>& boxes) {
   QWidget* frame = boxes.first()->parentWidget();
-  auto* line = new FitLabel(form);
+  auto* line = new FitLabel(frame);
   line->setObjectName(QString::fromLatin1(kUnreadLabel));
   line->setWordWrap(true);
   line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -372,16 +372,13 @@ void addUnreadLine(QWidget* form, const QList<QLineEdit*>& boxes) {
   line->setPalette(palette);
   const int height = 2 * QFontMetrics(line->font()).height() + 2;
 
-  QList<QRect> taken;  // every control but the frames, in the window's coordinates
-  for (QWidget* control : form->findChildren<QWidget*>())
-    if (control != line && !control->objectName().isEmpty() && !qobject_cast<QGroupBox*>(control))
-      taken << QRect(control->mapTo(form, QPoint(0, 0)), control->size());
+  QList<QRect> taken;  // the frame's controls, in its coordinates
+  for (QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control != line && !control->objectName().isEmpty()) taken << control->geometry();
   int below = 0;
   for (QLineEdit* box : boxes)
-    below = std::max(below, box->mapTo(form, QPoint(0, box->height())).y());
-  const QRect inside =
-      frame == form ? form->rect()
-                    : QRect(frame->mapTo(form, QPoint(0, 0)), frame->size()).adjusted(6, 0, -6, -4);
+    below = std::max(below, frame->mapFrom(form, box->mapTo(form, QPoint(0, box->height()))).y());
+  const QRect inside = frame == form ? form->rect() : frame->rect().adjusted(6, 0, -6, -6);
   for (int top = below + 2; top + height <= inside.bottom(); ++top) {
     const QRect strip(inside.left(), top, inside.width(), height);
     if (std::none_of(taken.begin(), taken.end(),
@@ -391,6 +388,8 @@ void addUnreadLine(QWidget* form, const QList<QLineEdit*>& boxes) {
     }
   }
   const QSize grown(form->width(), form->height() + height + 6);
+  line->setParent(form);
+  line->show();  // a new parent hides a widget; this one shows with its window
   line->setGeometry(8, form->height(), form->width() - 16, height);
   form->setFixedSize(grown);
 }

@@ -168,7 +168,7 @@ class RecordWindow : public QObject {
     QVERIFY(p.d.visible(HardAASeikai));
     p.d.click(HardAASeikai, "Command1");
 
-    p.d.click(StartF, "cmdRecord");
+    p.openRecord();
     QCOMPARE(p.row("tblWeak", 0), QStringList({"上級", "問題３ — 電流の大きさと位相", "5", "80%"}));
   }
 

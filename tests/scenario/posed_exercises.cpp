@@ -109,9 +109,9 @@ class PosedExercises : public QObject {
     Driver d(app);
     app.start();
     replay(d, "a1235473");
-    for (int miss = 0; miss < 3; ++miss) d.click(Hardi, "cmdkaitou");
+    d.miss(Hardi, 3);
     d.click(HardiFuseikai2, "Command1");
-    for (int miss = 0; miss < 3; ++miss) d.click(Hardi2, "cmdkaitou");
+    d.miss(Hardi2, 3);
     QVERIFY(d.visible(HardEND));
     d.control<QLineEdit>(Hardi2, "txtZ")->setText(d.text(Hardi2, "LabelZ"));
     d.control<QLineEdit>(Hardi2, "txtTheta")->setText(d.text(Hardi2, "LabelTheta"));
