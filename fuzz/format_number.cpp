@@ -67,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (withoutZero.startsWith(u"-0.")) withoutZero.remove(1, 1);
   require(withoutZero == hash2);
 
-  // Every shown text, typed back, is the right answer.
-  // A value that rounds to zero is shown, and typed, as "0.".
+  // Every shown text, typed back, is the right answer. A value that rounds to zero is shown, and
+  // typed, as "0." (a lone "." is no number).
   require(kairo::answerMatches(value, Pattern::Hash2, kairo::shownNumber(value, Pattern::Hash2)));
-  require(kairo::answerMatches(value, Pattern::Zero2, zero2));
-  require(kairo::answerMatches(value, Pattern::Hash3, hash3));
+  require(kairo::answerMatches(value, Pattern::Zero2, kairo::shownNumber(value, Pattern::Zero2)));
+  require(kairo::answerMatches(value, Pattern::Hash3, kairo::shownNumber(value, Pattern::Hash3)));
 
   const double magnitude = std::fabs(value);
   if (magnitude < 1e12) {
