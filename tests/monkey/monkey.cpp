@@ -5,7 +5,7 @@
 // Environment (for soak runs and for reproducing a failure):
 //   KAIRO_MONKEY_SEEDS       how many seeds (default 20)
 //   KAIRO_MONKEY_FIRST_SEED  the first seed (default 1)
-//   KAIRO_MONKEY_STEPS       steps per seed (default 5000; 1000 in a sanitizer build)
+//   KAIRO_MONKEY_STEPS       steps per seed (default 5000)
 //   KAIRO_MONKEY_TRACE=1     print every action as it happens
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -52,12 +53,9 @@ int environmentNumber(const char* name, int fallback) {
   return ok ? value : fallback;
 }
 
-// Under the sanitizers a step costs about three times as much: fewer steps keep the suite short.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultSteps = 1000;
-#else
+// Under the sanitizers a step costs about three times as much, but a walk much shorter than 5000
+// steps no longer reaches the windows after a follow-up's miss: the walk takes its time.
 constexpr int kDefaultSteps = 5000;
-#endif
 
 struct Settings {
   int firstSeed = environmentNumber("KAIRO_MONKEY_FIRST_SEED", 1);
@@ -171,9 +169,12 @@ QString twoDecimals(double x) {
   return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
+// As a word of its own: a file name shown in a window (the record's folder is a random one) may
+// hold the letters anywhere.
 bool hasNanOrInf(const QString& text) {
-  return text.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
-         text.contains(QLatin1String("inf"), Qt::CaseInsensitive);
+  static const QRegularExpression word(QStringLiteral("(?<![[:alnum:]])(nan|inf)(?![[:alnum:]])"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  return word.match(text).hasMatch();
 }
 
 bool isCheckButton(const QObject* button) {
