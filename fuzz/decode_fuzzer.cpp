@@ -1,16 +1,20 @@
-// decodeCircuitCode on arbitrary text: never a crash or undefined behaviour, and a plan it accepts
-// is one the replay can carry out (one step per character, elements where the kinds are, a
-// complete code with a combined impedance and currents, an advanced code only when strict).
+// Every course's reading of arbitrary text as a circuit code: never a crash or undefined
+// behaviour, and a plan it accepts is one the replay can carry out (one step per character,
+// elements where the kinds are, a complete code with a combined impedance and currents). A code
+// the replay would give a course, and that course does not turn down, has every answer of every
+// check of the course a finite number; a strict course takes only eight characters.
 #include <QList>
 #include <QString>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
+#include "core/check.h"
 #include "core/circuit_code.h"
 #include "core/exercise_state.h"
 #include "core/expected.h"
-#include "courses/advanced/quantities.h"
+#include "courses/courses.h"
 
 namespace {
 
@@ -30,9 +34,12 @@ kairo::ExerciseState earlierProblem() {
   return s;
 }
 
-void check(const QString& code, kairo::ExerciseState state) {
-  const auto plan = kairo::decodeCircuitCode(code, state);
-  if (!plan) return;
+// `problem`'s reading of `code` applied to `state`: the finishing step, or nothing when it
+// refuses the code.
+std::optional<kairo::FinishStep> replay(const kairo::ProblemType& problem, const QString& code,
+                                        kairo::ExerciseState& state) {
+  const auto plan = problem.decode(code, state, nullptr);
+  if (!plan) return std::nullopt;
   // Blanks around the code are not part of it.
   const auto length = kairo::foldedCode(code).size();
   require(length >= 8);
@@ -49,22 +56,49 @@ void check(const QString& code, kairo::ExerciseState state) {
     require(std::holds_alternative<kairo::FinishStep>(step) == (i == 7));
     kairo::applyStep(state, step);
   }
-  if (length >= 8) {
-    require(kairo::computeExpected(state, kairo::Computation::Total));
-    require(kairo::computeExpected(state, kairo::Computation::Currents));
-    require(state.missCount == 0);
+  require(kairo::computeExpected(state, kairo::Computation::Total));
+  require(kairo::computeExpected(state, kairo::Computation::Currents));
+  require(state.missCount == 0);
+  return std::get<kairo::FinishStep>(plan->steps[7]);
+}
+
+void requireFiniteAnswers(const kairo::CourseDefinition& course, const kairo::ExerciseState& s) {
+  for (const kairo::CheckSpec& check : course.checks) {
+    kairo::ExerciseState state = s;
+    require(kairo::computeExpected(state, check.computation));
+    for (const kairo::AnswerField& box : check.boxes)
+      require(std::isfinite(kairo::expectedField(state, box)));
   }
-  // A code of the advanced course ("3" in eighth place) opens it only as a strict code of one of
-  // its circuits, whose every answer is a finite number.
-  const auto finish = length >= 8 ? std::get_if<kairo::FinishStep>(&plan->steps[7]) : nullptr;
-  if (finish && finish->classChar == U'3' && !kairo::advanced::refusesCode(code, state)) {
-    require(length == 8 && kairo::advanced::isAdvancedCircuit(state));
-    namespace a = kairo::advanced;
-    for (double x :
-         {a::zMagnitude(state), a::zAngle(state), a::activePower(state), a::reactivePower(state),
-          a::powerFactorPercent(state), a::current2Angle(state), a::v23Magnitude(state)})
-      require(std::isfinite(x));
+}
+
+// The course the replay gives a code to: the strict course owning its eighth character.
+const kairo::CourseDefinition* strictOwner(const QString& code) {
+  const QList<char32_t> folded = kairo::foldedCode(code);
+  if (folded.size() >= 8)
+    for (const kairo::CourseDefinition* course : kairo::courses())
+      if (course->problem.strictClass && course->problem.hasClass(folded[7])) return course;
+  return nullptr;
+}
+
+void check(const QString& code, const kairo::ExerciseState& before) {
+  // Every course's reading holds up, whoever the code belongs to.
+  for (const kairo::CourseDefinition* course : kairo::courses()) {
+    kairo::ExerciseState state = before;
+    replay(course->problem, code, state);
   }
+  // The course it belongs to (else the first that claims its circuit) poses it with answers.
+  const kairo::CourseDefinition* owner = strictOwner(code);
+  kairo::ExerciseState state = before;
+  const std::optional<kairo::FinishStep> finish =
+      replay(owner ? owner->problem : kairo::ProblemType{}, code, state);
+  if (!finish) return;
+  for (const kairo::CourseDefinition* course : kairo::courses())
+    if (!owner && !course->problem.strictClass && course->problem.claimsCircuit &&
+        course->problem.claimsCircuit(*finish))
+      owner = course;
+  if (!owner || (owner->problem.refusesCode && owner->problem.refusesCode(code, state))) return;
+  if (owner->problem.strictClass) require(kairo::foldedCode(code).size() == 8);
+  requireFiniteAnswers(*owner, state);
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
   using Ts::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17, the fuzz build's).
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Lines are one pixel wide until the picture is this many pixels per twip; beyond, they thicken
 // with it.
