@@ -70,7 +70,8 @@ class Desk {
   // The exercise answered right, to two decimals: the result window it opens.
   ScreenId answer(ScreenId id) {
     const CheckSpec& check = *course.checkOf(id);
-    const ExerciseState& s = app.state();
+    // The circuit's values worked out, as the check works them out before it compares.
+    const ExerciseState s = solved(app.state()).value();
     for (const AnswerField& box : check.boxes) {
       const double value = box.quantity ? box.quantity(s) : expectedPart(s, box.value, box.part);
       d.type(id, box.control, QString::number(std::round(value * 100) / 100, 'f', 2));
