@@ -16,7 +16,6 @@
 #include "diagram/text_placement.h"
 #include "ui/form.h"
 
-
 namespace kairo::test {
 
 // A stroke as the checker sees it: its box, and for a slanted line or an arc points along it no
