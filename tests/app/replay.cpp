@@ -18,8 +18,19 @@ using kairo::test::Driver;
 namespace {
 
 void replay(Driver& d, const QString& code) {
-  d.type(screens::StartF, "passtxt", code);
-  d.click(screens::StartF, "Command5");
+  d.replay(code);
+}
+
+// The courses of the start screen's first two buttons: circuits of resistors, and the others.
+const kairo::CourseDefinition& resistorCourse() {
+  return *kairo::courses()[0];
+}
+const kairo::CourseDefinition& mixedCourse() {
+  return *kairo::courses()[1];
+}
+// The exercise open over the drawing screen, as visibleScreens() lists them.
+QStringList withDrawing(ScreenId exercise) {
+  return kairo::test::names({exercise, screens::SetForm});
 }
 
 // The drawing screen's "戻る": back to the start screen, the drawing emptied.
@@ -103,12 +114,13 @@ class Replay : public QObject {
     Application app;
     Driver d(app);
     app.start();
-    // Leftovers of an earlier attempt on Normali.
+    // Leftovers of an earlier attempt.
+    const ScreenId exercise = mixedCourse().firstExercise;
     app.state().missCount = 2;
-    app.setText(screens::Normali, "txtrr", "12");
-    app.setText(screens::Normali, "txtjj", "3");
-    app.setText(screens::Normali, "lblA", "正解！！");
-    app.setMissLabel(screens::Normali, 2);
+    app.setText(exercise, "txtrr", "12");
+    app.setText(exercise, "txtjj", "3");
+    app.setText(exercise, "lblA", "正解！！");
+    app.setMissLabel(exercise, 2);
 
     replay(d, "3213a451");
     const auto& s = d.state();
@@ -124,14 +136,14 @@ class Replay : public QObject {
     QCOMPARE(s.unitText, QString("Ω"));
     QCOMPARE(s.cursorX, 1000);
     QCOMPARE(panel(d), chars("3213a452"));
-    QCOMPARE(d.visibleScreens(), QStringList({"Normali", "SetForm"}));
+    QCOMPARE(d.visibleScreens(), withDrawing(mixedCourse().firstExercise));
     QCOMPARE(d.text(screens::StartF, "passtxt"), QString("3213a451"));
     // The exercise starts afresh.
     QCOMPARE(s.missCount, 0);
-    QCOMPARE(d.text(screens::Normali, "Label6"), QString("0"));
-    QCOMPARE(d.text(screens::Normali, "txtrr"), QString());
-    QCOMPARE(d.text(screens::Normali, "txtjj"), QString());
-    QCOMPARE(d.text(screens::Normali, "lblA"), QString());
+    QCOMPARE(d.text(exercise, "Label6"), QString("0"));
+    QCOMPARE(d.text(exercise, "txtrr"), QString());
+    QCOMPARE(d.text(exercise, "txtjj"), QString());
+    QCOMPARE(d.text(exercise, "lblA"), QString());
     // The source text (written after every character, always the same) and the value texts; the
     // coil's text stands further right.
     QCOMPARE(placedTexts(app),
@@ -146,12 +158,13 @@ class Replay : public QObject {
     Application app;
     Driver d(app);
     app.start();
-    app.setText(screens::EasyR1, "txtZR", "70");
-    app.setText(screens::EasyR1, "lblA", "正解！！");
-    app.setMissLabel(screens::EasyR1, 3);
+    const ScreenId exercise = resistorCourse().firstExercise;
+    app.setText(exercise, "txtZR", "70");
+    app.setText(exercise, "lblA", "正解！！");
+    app.setMissLabel(exercise, 3);
     app.state().missCount = 3;
 
-    // The kinds choose the course: the eighth character "2" still gives a beginner problem.
+    // The kinds choose the course: the eighth character "2" still gives a problem of resistors.
     replay(d, "a1115562");
     const auto& s = d.state();
     QCOMPARE(s.voltageE, 100.0);
@@ -159,11 +172,11 @@ class Replay : public QObject {
     QCOMPARE(QList<double>({s.reactance1, s.reactance2, s.reactance3}), QList<double>({0, 0, 0}));
     QCOMPARE(QList<int>({s.kind1, s.kind2, s.kind3}), QList<int>({1, 1, 1}));
     QCOMPARE(panel(d), chars("a1115561"));
-    QCOMPARE(d.visibleScreens(), QStringList({"EasyR1", "SetForm"}));
+    QCOMPARE(d.visibleScreens(), withDrawing(resistorCourse().firstExercise));
     QCOMPARE(s.missCount, 0);
-    QCOMPARE(d.text(screens::EasyR1, "Label6"), QString("0"));
-    QCOMPARE(d.text(screens::EasyR1, "txtZR"), QString());
-    QCOMPARE(d.text(screens::EasyR1, "lblA"), QString());
+    QCOMPARE(d.text(exercise, "Label6"), QString("0"));
+    QCOMPARE(d.text(exercise, "txtZR"), QString());
+    QCOMPARE(d.text(exercise, "lblA"), QString());
     // The source text, written again after every character, stands once on the canvas.
     QCOMPARE(app.canvas().printedTexts(),
              QStringList({" 100 V", "R1= 50 Ω", "R2= 50 Ω", "R3= 60 Ω"}));
@@ -189,7 +202,7 @@ class Replay : public QObject {
     QVERIFY(!element2Drawn(app));
     QCOMPARE(app.canvas().printedTexts(), QStringList({" 50 V", "Z1: 20 Ω", "Z3: 1 mH"}));
     QVERIFY(acSource(app));
-    QCOMPARE(d.visibleScreens(), QStringList({"Normali", "SetForm"}));
+    QCOMPARE(d.visibleScreens(), withDrawing(mixedCourse().firstExercise));
 
     // With no problem before, the kept element is the empty one (0 Ω), and the panel (which the
     // record files) codes it so: a full code that replays the same circuit.
@@ -222,7 +235,7 @@ class Replay : public QObject {
     }
     replay(d, "\u3000a1115561 ");
     QCOMPARE(d.text(screens::StartF, "lblCodeError"), QString());
-    QCOMPARE(d.visibleScreens(), QStringList({"EasyR1", "SetForm"}));
+    QCOMPARE(d.visibleScreens(), withDrawing(resistorCourse().firstExercise));
     QCOMPARE(panel(d), chars("a1115561"));
   }
 
@@ -288,23 +301,23 @@ class Replay : public QObject {
     QCOMPARE(d.text(screens::StartF, "passtxt"), code);
     // The start screen still works: a good code goes through.
     replay(d, "a1115561");
-    QCOMPARE(d.visibleScreens(), QStringList({"EasyR1", "SetForm"}));
+    QCOMPARE(d.visibleScreens(), withDrawing(resistorCourse().firstExercise));
   }
 
   void generatedProblemsReplay_data() {
-    QTest::addColumn<bool>("beginner");
-    QTest::newRow("EASY") << true;
-    QTest::newRow("NORMAL") << false;
+    QTest::addColumn<bool>("beginner");  // else the course of the other circuits
+    QTest::newRow(resistorCourse().key) << true;
+    QTest::newRow(mixedCourse().key) << false;
   }
   void generatedProblemsReplay() {
     QFETCH(bool, beginner);
     Application app;
     Driver d(app);
     app.start();
-    const ScreenId exercise = beginner ? screens::EasyR1 : screens::Normali;
+    const kairo::CourseDefinition& course = beginner ? resistorCourse() : mixedCourse();
     for (int round = 0; round < 12; ++round) {
-      d.click(screens::StartF, beginner ? "Command3" : "Command2");
-      d.click(exercise, "cmdSuuti");
+      d.start(course);
+      d.click(course.firstExercise, "cmdSuuti");
       const QString code = panel(d).join(QString());
       QCOMPARE(code.size(), 8);
       const kairo::ExerciseState generated = app.state();
@@ -323,9 +336,9 @@ class Replay : public QObject {
       }
       QCOMPARE(panel(d).join(QString()), code);
       const bool resistors = code.mid(1, 3) == "111";
-      QVERIFY(d.visible(resistors ? screens::EasyR1 : screens::Normali));
+      QVERIFY(d.visible((resistors ? resistorCourse() : mixedCourse()).firstExercise));
       // The same value texts (an all-resistor problem of the alternating course is replayed as a
-      // beginner problem, with R names).
+      // problem of resistors, with R names).
       if (beginner || !resistors) {
         QStringList texts = app.canvas().printedTexts();
         texts.removeDuplicates();

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "app/application.h"
 #include "diagram/canvas.h"
@@ -50,10 +51,11 @@ class StartScreens : public QObject {
       app.random() = kairo::Random(*seed);
       Driver d(app);
       app.start();
-      d.click(screens::StartF, "Command2");
+      const kairo::CourseDefinition& course = *app.courses()[1];
+      d.start(course);
       QStringList codes;
       for (int k = 0; k < 3; ++k) {
-        d.click(screens::Normali, "cmdSuuti");
+        d.click(course.firstExercise, "cmdSuuti");
         codes << kairo::shownCircuitCode(app);
       }
       return codes + arguments;
@@ -78,26 +80,32 @@ class StartScreens : public QObject {
     QCOMPARE(app.state().originX, 0);
     // Clearing a box of a never-shown window creates it hidden; showing it later shows the box
     // as cleared, and the window is the same instance.
-    app.setText(screens::EasyA, "txtArr1", "12");
+    const kairo::CheckSpec& check =
+        *std::find_if(app.courses()[0]->checks.begin(), app.courses()[0]->checks.end(),
+                      [](const kairo::CheckSpec& c) { return c.boxes.size() >= 2; });
+    const ScreenId exercise = check.screen;
+    const char *box1 = check.boxes[0].control, *box2 = check.boxes[1].control;
+    app.setText(exercise, box1, "12");
     QVERIFY(d.created(screens::SetForm));
     QCOMPARE(app.state().originX, 1000);
-    QWidget* first = d.form(screens::EasyA);
-    QVERIFY(d.created(screens::EasyA));
-    QVERIFY(!d.visible(screens::EasyA));
-    app.clear(screens::EasyA, {"txtArr1"});
-    app.open(screens::EasyA);
-    QVERIFY(d.visible(screens::EasyA));
-    QCOMPARE(d.form(screens::EasyA), first);
-    QCOMPARE(d.text(screens::EasyA, "txtArr1"), QString());
+    QWidget* first = d.form(exercise);
+    QVERIFY(d.created(exercise));
+    QVERIFY(!d.visible(exercise));
+    app.clear(exercise, {box1});
+    app.open(exercise);
+    QVERIFY(d.visible(exercise));
+    QCOMPARE(d.form(exercise), first);
+    QCOMPARE(d.text(exercise, box1), QString());
     // Hiding keeps contents.
-    app.setText(screens::EasyA, "txtArr2", "0.5");
-    app.hide(screens::EasyA);
-    app.open(screens::EasyA);
-    QCOMPARE(d.text(screens::EasyA, "txtArr2"), QString("0.5"));
+    app.setText(exercise, box2, "0.5");
+    app.hide(exercise);
+    app.open(exercise);
+    QCOMPARE(d.text(exercise, box2), QString("0.5"));
     // Hiding a never-created window creates it, hidden.
-    app.hide(screens::NormalEND);
-    QVERIFY(d.created(screens::NormalEND));
-    QVERIFY(!d.visible(screens::NormalEND));
+    const ScreenId unused = app.courses()[1]->windows.back();
+    app.hide(unused);
+    QVERIFY(d.created(unused));
+    QVERIFY(!d.visible(unused));
     QCOMPARE(app.state().branch3X, 3000);
   }
 
@@ -115,50 +123,6 @@ class StartScreens : public QObject {
     QCOMPARE(d.visibleScreens(), QStringList{"StartF"});
   }
 
-  void easyResetsTheBeginnerFields() {
-    Application app;
-    Driver d(app);
-    app.start();
-    // Leftovers of an earlier pass on screens that were never shown.
-    app.state().missCount = 5;
-    app.setText(screens::EasyA2, "txtArr3", "9");
-    app.setText(screens::EasyR1, "lblA", "正解！！");
-    app.setText(screens::SetForm, "lblz2", "7");
-    app.canvas().drawLine(0, 0, 100, 100);
-    d.click(screens::StartF, "Command3");
-    QCOMPARE(d.visibleScreens(), (QStringList{"EasyR1", "SetForm"}));
-    QCOMPARE(app.state().missCount, 0);
-    QCOMPARE(d.text(screens::EasyR1, "Label6"), QString("0"));
-    QCOMPARE(d.text(screens::EasyA, "Label6"), QString("0"));
-    QVERIFY(d.text(screens::EasyR1, "lblA").isEmpty());
-    QVERIFY(d.text(screens::EasyA2, "txtArr3").isEmpty());
-    for (const char* label : kairo::kCodePanelLabels)
-      QVERIFY(d.text(screens::SetForm, label).isEmpty());
-    QVERIFY(!d.visible(screens::EasyA));  // cleared, not shown
-    QVERIFY(d.created(screens::EasyA2));
-    // EASY hides the drawing screen before showing it: the canvas starts empty.
-    QVERIFY(app.canvas().items().empty());
-  }
-
-  void normalResetsTheIntermediateFields() {
-    Application app;
-    Driver d(app);
-    app.start();
-    app.setText(screens::NormalAA, "txtAjj2", "1");
-    app.setText(screens::Normali2, "Labeljj", "-3.5");
-    app.setText(screens::Normali, "txtrr", "50");
-    d.click(screens::StartF, "Command2");
-    QCOMPARE(d.visibleScreens(), (QStringList{"Normali", "SetForm"}));
-    QCOMPARE(d.text(screens::Normali, "Label6"), QString("0"));
-    QCOMPARE(d.text(screens::NormalAA, "Label6"), QString("0"));
-    QCOMPARE(d.text(screens::Normali2, "Label6"), QString("0"));
-    QVERIFY(d.text(screens::Normali, "txtrr").isEmpty());
-    QVERIFY(d.text(screens::NormalAA, "txtAjj2").isEmpty());
-    QVERIFY(d.text(screens::Normali2, "Labeljj").isEmpty());
-    QVERIFY(!d.visible(screens::NormalAA));
-    QVERIFY(!d.visible(screens::Normali2));
-  }
-
   void exitHidesEverythingAndEndsTheProgram() {
     Application app;
     Driver d(app);
@@ -166,12 +130,12 @@ class StartScreens : public QObject {
     app.start();
     d.click(screens::StartF, "Command1");
     app.open(screens::SetForm);
-    app.open(screens::EasyRSeikai);
+    app.open(app.courses()[0]->passed);
     d.click(screens::StartF, "Command6");
     QVERIFY(d.visibleScreens().isEmpty());
     QCOMPARE(quit.count(), 1);
     // Leaving creates no window that was never used.
-    QVERIFY(!d.created(screens::NormalEND));
+    QVERIFY(!d.created(app.courses()[1]->windows.back()));
   }
 };
 

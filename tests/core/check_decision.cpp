@@ -10,10 +10,10 @@ using Outcome = CheckOutcome;
 
 namespace {
 
-// The protocol knows windows by name only; these are the beginner course's.
-constexpr ScreenId EasyR1{"EasyR1"}, EasyR2{"EasyR2"}, EasyA{"EasyA"}, EasyA2{"EasyA2"},
-    EasyASeikai{"EasyA正解"}, EasyAFuseikai1{"EasyA不正解1"}, EasyA2Fuseikai1{"EasyA2不正解1"},
-    EasyAFuseikai2{"EasyA不正解2"}, EasyAFuseikai3{"EasyA不正解3"}, EasyREND{"EasyREND"};
+// The protocol knows windows by name only: a course of two exercises and their results.
+constexpr ScreenId ExR1{"ExR1"}, ExR2{"ExR2"}, ExA{"ExA"}, ExA2{"ExA2"}, ExASeikai{"ExA正解"},
+    ExAFuseikai1{"ExA不正解1"}, ExA2Fuseikai1{"ExA2不正解1"}, ExAFuseikai2{"ExA不正解2"},
+    ExAFuseikai3{"ExA不正解3"}, ExREND{"ExREND"};
 
 // 50, 30, 60 Ω at 50 V: R = 70, I1 = 5/7, I2 = 10/21, I3 = 5/21.
 ExerciseState seventy(int missCount) {
@@ -28,29 +28,29 @@ constexpr AnswerField kCurrents[] = {valueBox("txtArr1", Expect::Current1, "I1",
                                      partBox("txtArr3", Expect::Current3, Part::Im, "I3", "A")};
 constexpr AnswerField kAnswers[] = {{"LabelArr1", Expect::Current1},
                                     {"LabelArr2", Expect::Current2}};
-constexpr ScreenId kThird[] = {EasyR1, EasyR2};
+constexpr ScreenId kThird[] = {ExR1, ExR2};
 
-constexpr CheckSpec kFirst{.screen = EasyA,
+constexpr CheckSpec kFirst{.screen = ExA,
                            .computation = Computation::Currents,
                            .pattern = Pattern::Hash2,
                            .boxes = kCurrents,
-                           .correct = EasyASeikai,
-                           .incorrect = EasyAFuseikai1,
+                           .correct = ExASeikai,
+                           .incorrect = ExAFuseikai1,
                            .hasVerdict = true,
-                           .selection = EasyAFuseikai2,
+                           .selection = ExAFuseikai2,
                            .firstCurrentBoxes = 1,
-                           .selectionOtherwise = EasyAFuseikai3};
-constexpr CheckSpec kFollowUp{.screen = EasyA2,
+                           .selectionOtherwise = ExAFuseikai3};
+constexpr CheckSpec kFollowUp{.screen = ExA2,
                               .computation = Computation::Currents,
                               .pattern = Pattern::Hash2,
                               .boxes = kCurrents,
-                              .correct = EasyASeikai,
-                              .incorrect = EasyA2Fuseikai1,
+                              .correct = ExASeikai,
+                              .incorrect = ExA2Fuseikai1,
                               .followUp = true,
                               .answers = kAnswers,
                               .answerPattern = Pattern::Zero2,
                               .answerOnCorrect = true,
-                              .end = EasyREND,
+                              .end = ExREND,
                               .hideAtThird = kThird};
 
 QString label6(int count) {
@@ -78,37 +78,37 @@ class CheckDecision : public QObject {
     using H = Outcome::Hide;
     QTest::newRow("right, after two misses")
         << &kFirst << right << 2 << true
-        << std::vector<Outcome::Effect>{S{"lblA", "正解！！"}, H{EasyAFuseikai1}, O{EasyASeikai}};
+        << std::vector<Outcome::Effect>{S{"lblA", "正解！！"}, H{ExAFuseikai1}, O{ExASeikai}};
     QTest::newRow("first miss") << &kFirst << firstOnly << 0 << false
                                 << std::vector<Outcome::Effect>{S{"Label6", label6(1)},
-                                                                O{EasyAFuseikai1}};
+                                                                O{ExAFuseikai1}};
     QTest::newRow("third miss, I1 right")
         << &kFirst << firstOnly << 2 << false
-        << std::vector<Outcome::Effect>{S{"Label6", label6(3)}, O{EasyAFuseikai1},
-                                        O{EasyAFuseikai2}, H{EasyAFuseikai1}};
+        << std::vector<Outcome::Effect>{S{"Label6", label6(3)}, O{ExAFuseikai1}, O{ExAFuseikai2},
+                                        H{ExAFuseikai1}};
     QTest::newRow("third miss, I1 wrong")
         << &kFirst << QStringList{"1", ".48", ".24"} << 2 << false
-        << std::vector<Outcome::Effect>{S{"Label6", label6(3)}, O{EasyAFuseikai1},
-                                        O{EasyAFuseikai3}, H{EasyAFuseikai1}};
+        << std::vector<Outcome::Effect>{S{"Label6", label6(3)}, O{ExAFuseikai1}, O{ExAFuseikai3},
+                                        H{ExAFuseikai1}};
     QTest::newRow("fourth miss on a first attempt")
         << &kFirst << firstOnly << 3 << false
-        << std::vector<Outcome::Effect>{S{"Label6", label6(4)}, O{EasyAFuseikai1}};
+        << std::vector<Outcome::Effect>{S{"Label6", label6(4)}, O{ExAFuseikai1}};
     QTest::newRow("follow-up right: answers shown")
         << &kFollowUp << right << 0 << true
         << std::vector<Outcome::Effect>{S{"LabelArr1", "0.71"}, S{"LabelArr2", "0.48"},
-                                        H{EasyA2Fuseikai1}, O{EasyASeikai}};
+                                        H{ExA2Fuseikai1}, O{ExASeikai}};
     QTest::newRow("follow-up third miss") << &kFollowUp << firstOnly << 2 << false
                                           << std::vector<Outcome::Effect>{S{"Label6", label6(3)},
-                                                                          O{EasyA2Fuseikai1},
+                                                                          O{ExA2Fuseikai1},
                                                                           S{"LabelArr1", "0.71"},
                                                                           S{"LabelArr2", "0.48"},
-                                                                          O{EasyREND},
-                                                                          H{EasyA2Fuseikai1},
-                                                                          H{EasyR1},
-                                                                          H{EasyR2}};
+                                                                          O{ExREND},
+                                                                          H{ExA2Fuseikai1},
+                                                                          H{ExR1},
+                                                                          H{ExR2}};
     QTest::newRow("follow-up fourth miss")
         << &kFollowUp << firstOnly << 3 << false
-        << std::vector<Outcome::Effect>{S{"Label6", label6(4)}, O{EasyA2Fuseikai1},
+        << std::vector<Outcome::Effect>{S{"Label6", label6(4)}, O{ExA2Fuseikai1},
                                         Outcome::ReturnToStart{}};
   }
   void presses() {

@@ -6,23 +6,21 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "app/application.h"
-#include "courses/advanced/windows.h"
+#include "core/expected.h"
 #include "diagram/canvas.h"
 #include "support/driver.h"
 #include "support/test_main.h"
-#include "support/worked.h"
 
 using namespace kairo;
 using namespace kairo::screens;
 
 namespace {
 
-const char* const kPolar[] = {"txtZ", "txtTheta"};
-const char* const kPower[] = {"txtP", "txtQ", "txtS", "txtPF"};
-const char* const kCurrents[] = {"txtI1", "txtTh1", "txtI2", "txtTh2", "txtI3", "txtTh3"};
+// A problem of the course of the most questions and the most windows.
 constexpr char kCode[] = "a1235473";
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -61,22 +59,25 @@ void clickAt(QWidget* widget, QPoint local, int clicks = 1) {
   settle();
 }
 
-// The program with a problem of the advanced course posed from its code, driven as the scenario
-// tests drive it, and looked at through the window manager.
+// The program with a problem posed from its code, driven as the scenario tests drive it, and
+// looked at through the window manager.
 class Desk {
  public:
-  Desk() {
-    app.start();
-    d.type(StartF, "passtxt", QString::fromLatin1(kCode));
-    d.click(StartF, "Command5");
-    shown(Hardi);
+  Desk() : course((app.start(), d.replay(QString::fromLatin1(kCode)), *app.course())) {
+    shown(course.firstExercise);
   }
   QWidget* form(ScreenId id) { return d.form(id); }
-  template <std::size_t N>
-  void answer(ScreenId id, const char* const (&boxes)[N], const QList<double>& values) {
-    for (std::size_t i = 0; i < N; ++i)
-      d.type(id, boxes[i], QString::number(std::round(values[qsizetype(i)] * 100) / 100, 'f', 2));
-    d.click(id, "cmdkaitou");
+  // The exercise answered right, to two decimals: the result window it opens.
+  ScreenId answer(ScreenId id) {
+    const CheckSpec& check = *course.checkOf(id);
+    // The circuit's values worked out, as the check works them out before it compares.
+    const ExerciseState s = solved(app.state()).value();
+    for (const AnswerField& box : check.boxes) {
+      const double value = box.quantity ? box.quantity(s) : expectedPart(s, box.value, box.part);
+      d.type(id, box.control, QString::number(std::round(value * 100) / 100, 'f', 2));
+    }
+    d.click(id, check.button);
+    return check.correct;
   }
   // Waits until the window is on the screen with its frame.
   void shown(ScreenId id) {
@@ -120,6 +121,7 @@ class Desk {
 
   Application app;
   test::Driver d{app};
+  const CourseDefinition& course;
 };
 
 }  // namespace
@@ -132,26 +134,27 @@ class Stacking : public QObject {
   // result stay in front, uncovered; and beside the drawing screen once it is restored.
   void questionStaysInFront() {
     Desk desk;
-    desk.inFront(Hardi);
+    const ScreenId question = desk.course.firstExercise;
+    desk.inFront(question);
     QWidget* drawing = desk.form(SetForm);
     auto* canvas = drawing->findChild<Canvas*>("canvas");
     clickAt(canvas, canvas->view().map(QPointF(2000, 1500)).toPoint());
-    desk.inFront(Hardi);
+    desk.inFront(question);
 
     // Openbox maximises a window on a double click on its title bar.
     const QMargins frame = drawing->windowHandle()->frameMargins();
     clickAt(drawing, {drawing->width() / 2, -frame.top() / 2}, 2);
     QVERIFY(QTest::qWaitFor([drawing] { return drawing->isMaximized(); }));
     settle();
-    desk.inFront(Hardi);
+    desk.inFront(question);
 
-    desk.answer(Hardi, kPolar, test::Worked(kCode).polar());
-    desk.shown(HardiSeikai);
+    const ScreenId result = desk.answer(question);
+    desk.shown(result);
     auto* solution = desk.d.control<QAbstractButton>(SetForm, "cmdSolution");
     clickAt(solution, solution->rect().center());
     desk.shown(Tokikata);
-    desk.inFront(Hardi);
-    desk.inFront(HardiSeikai);
+    desk.inFront(question);
+    desk.inFront(result);
 
     // Restored, the drawing screen has the question and its result beside it again.
     desk.d.click(Tokikata, "cmdClose");
@@ -161,26 +164,25 @@ class Stacking : public QObject {
     desk.allOnScreen();
   }
 
-  // The whole advanced course with its right answers, then every window of every course alone:
+  // The whole course with its right answers, then every window of every course alone:
   // each lies on the screen beside the drawing screen.
   void everyWindowOnScreen() {
     Desk desk;
-    const test::Worked w(kCode);
     desk.allOnScreen();
-    desk.answer(Hardi, kPolar, w.polar());
-    desk.shown(HardiSeikai);
-    desk.allOnScreen();
-    desk.d.click(HardiSeikai, "Command1");
-    desk.shown(HardP);
-    desk.allOnScreen();
-    desk.answer(HardP, kPower, w.power());
-    desk.shown(HardPSeikai);
-    desk.allOnScreen();
-    desk.d.click(HardPSeikai, "Command1");
-    desk.shown(HardAA);
-    desk.answer(HardAA, kCurrents, w.currents());
-    desk.shown(HardAASeikai);
-    desk.allOnScreen();
+    for (ScreenId exercise = desk.course.firstExercise;;) {
+      const ScreenId result = desk.answer(exercise);
+      desk.shown(result);
+      desk.allOnScreen();
+      if (result == desk.course.passed) break;
+      desk.d.click(result, "Command1");
+      const auto next = std::find_if(
+          desk.course.checks.begin(), desk.course.checks.end(),
+          [&](const CheckSpec& c) { return c.screen != exercise && desk.d.visible(c.screen); });
+      QVERIFY(next != desk.course.checks.end());
+      exercise = next->screen;
+      desk.shown(exercise);
+      desk.allOnScreen();
+    }
 
     ScreenRegistry& screens = desk.app.screens();
     QList<ScreenId> owned;

@@ -4,8 +4,6 @@
 #include <QTest>
 
 #include "app/application.h"
-#include "courses/beginner/windows.h"
-#include "courses/intermediate/windows.h"
 #include "diagram/canvas.h"
 #include "diagram/elements.h"
 #include "support/test_main.h"
@@ -114,9 +112,12 @@ class SetFormTest : public QObject {
 
   void backReturnsToTheStartScreen() {
     Application app;
-    const ScreenId open[] = {screens::SetForm,  screens::EasyR1,    screens::EasyRHeiFuseikai1,
-                             screens::Setsumei, screens::NormalAA3, screens::NormalAAFuseikai2};
-    for (ScreenId id : open) app.open(id);
+    app.open(screens::SetForm);
+    app.open(screens::Setsumei);
+    // Exercises and results of every course open at once.
+    for (const CourseDefinition* course : app.courses())
+      for (ScreenId id : {course->firstExercise, course->windows.back(), course->passed})
+        app.open(id);
     app.setText(screens::SetForm, "lblz1", "3");
     drawBeginnerCircuit(app);
     app.state().missCount = 2;

@@ -32,14 +32,22 @@ QByteArray readAll(const QString& file) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Every problem here is of one course; the record lists it among the courses it knows.
+const QString kCourse = QStringLiteral("course");
+Record::CourseSummary totals(const QList<Record::CourseSummary>& summary) {
+  for (const Record::CourseSummary& row : summary)
+    if (row.course == kCourse) return row;
+  return {kCourse};
+}
+
 void recordOne(Record& record, const QString& code) {
-  record.beginProblem(QStringLiteral("easy"), code);
+  record.beginProblem(kCourse, code);
   record.check(QStringLiteral("w1"), true);
   record.endProblem(Record::Outcome::Passed);
 }
 
 int passedOn(Record& record) {
-  return record.summary().value(0).passedFirstTime;
+  return totals(record.summary()).passedFirstTime;
 }
 
 // Times the drill's steps: those that took longer than 100 ms, the longest wait allowed.
@@ -129,7 +137,7 @@ class RecordFile : public QObject {
   void checkCostsTheClickNoWrite() {
     QTemporaryDir dir;
     auto record = Record::open(dir.path());
-    record->beginProblem(QStringLiteral("easy"), QStringLiteral("FAST0001"));
+    record->beginProblem(kCourse, QStringLiteral("FAST0001"));
     std::vector<qint64> nanoseconds;
     for (int i = 0; i < 500; ++i) {
       QElapsedTimer timer;
@@ -254,7 +262,7 @@ class RecordFile : public QObject {
     held.start();
     for (int problem = 0; held.elapsed() < 2500; ++problem) {
       quick("begin", [&] {
-        record->beginProblem("easy", QStringLiteral("LOCK%1").arg(problem, 4, 10, QChar('0')));
+        record->beginProblem(kCourse, QStringLiteral("LOCK%1").arg(problem, 4, 10, QChar('0')));
       });
       for (int n = 0; n < 3; ++n) {
         made << QStringLiteral("lock-%1-%2").arg(problem).arg(n);
@@ -269,7 +277,7 @@ class RecordFile : public QObject {
     int done = -1;
     quick("reading", [&] {
       record->readOverview(QDate::currentDate(), 30, 1, 10, &window,
-                           [&](const Record::Overview& o) { done = o.summary.value(0).done; });
+                           [&](const Record::Overview& o) { done = totals(o.summary).done; });
     });
     QTRY_COMPARE(done, atOpening ? 1 : 2);
     QVERIFY2(quick.slow.isEmpty(), qPrintable(quick.slow.join(", ")));
@@ -298,7 +306,7 @@ class RecordFile : public QObject {
     Record::Options options;
     options.maxPages = pages;
     auto record = Record::open(dir.path(), options);
-    record->beginProblem("easy", "FULL0001");
+    record->beginProblem(kCourse, "FULL0001");
     int made = 0;
     while (record->state() != Record::State::Off && made < 5000) {
       record->check(QStringLiteral("full-%1").arg(made++), true);

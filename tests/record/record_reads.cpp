@@ -40,20 +40,22 @@ class RecordReads : public QObject {
     record_->setCourses({"easy", "normal", "hard"});
     record_->flush();
     QVERIFY(record_->isOn());
-    play("easy", "AAAA0001", {false, true}, Outcome::Helped, 0);  // began at 23:59:30
-    play("easy", "=1+2", {true}, Outcome::Passed, 10);            // a formula to a spreadsheet
-    play("normal", "BBBB0001", {false, false, false, false}, Outcome::Failed, 20);
-    play("normal", "BBBB0002", {}, Outcome::Passed, 30);  // no check, no row
-    play("hard", "CCCC0001", {false}, std::nullopt, 40);  // left for the next one
-    play("hard", "CCCC0002", {true}, Outcome::Passed, 50);
-    play("easy", "AAAA0001", {true}, Outcome::Passed, 60);
-    play("easy", "a,\"b\"\nc", {true}, Outcome::Passed, 70);
+    play("first", "AAAA0001", {false, true}, Outcome::Helped, 0);  // began at 23:59:30
+    play("first", "=1+2", {true}, Outcome::Passed, 10);            // a formula to a spreadsheet
+    play("second", "BBBB0001", {false, false, false, false}, Outcome::Failed, 20);
+    play("second", "BBBB0002", {}, Outcome::Passed, 30);   // no check, no row
+    play("third", "CCCC0001", {false}, std::nullopt, 40);  // left for the next one
+    play("third", "CCCC0002", {true}, Outcome::Passed, 50);
+    play("first", "AAAA0001", {true}, Outcome::Passed, 60);
+    play("first", "a,\"b\"\nc", {true}, Outcome::Passed, 70);
   }
 
   void summaryCountsEachCourse() {
     QList<std::array<int, 5>> counts;
-    for (const auto& s : record_->summary())
-      counts.append({s.done, s.passedFirstTime, s.helped, s.failed, s.abandoned});
+    for (const char* course : {"first", "second", "third"})
+      for (const auto& s : record_->summary())
+        if (s.course == QLatin1String(course))
+          counts.append({s.done, s.passedFirstTime, s.helped, s.failed, s.abandoned});
     QCOMPARE(counts,
              (QList<std::array<int, 5>>{{4, 3, 1, 0, 0}, {1, 0, 0, 1, 0}, {2, 1, 0, 0, 1}}));
   }
@@ -84,7 +86,7 @@ class RecordReads : public QObject {
     QStringList spots;
     for (const auto& w : record_->weakSpots(1))
       spots << QStringLiteral("%1 %2/%3").arg(w.course).arg(w.wrong).arg(w.checks);
-    QCOMPARE(spots, (QStringList{"normal 4/4", "hard 1/2", "easy 1/5"}));
+    QCOMPARE(spots, (QStringList{"second 4/4", "third 1/2", "first 1/5"}));
     QCOMPARE(record_->weakSpots(3).size(), 2);
   }
 
@@ -95,9 +97,9 @@ class RecordReads : public QObject {
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray csv = f.readAll();
     QVERIFY(csv.startsWith("\xEF\xBB\xBFstarted,course,code,outcome,misses,seconds\r\n"));
-    QVERIFY(csv.contains("\r\n2026-12-10 23:59:30,easy,AAAA0001,helped,1,130.0\r\n"));
-    QVERIFY(csv.contains(",easy,\"a,\"\"b\"\"\nc\",passed,0,70.0\r\n"));
-    QVERIFY(csv.contains(",easy,'=1+2,passed,"));
+    QVERIFY(csv.contains("\r\n2026-12-10 23:59:30,first,AAAA0001,helped,1,130.0\r\n"));
+    QVERIFY(csv.contains(",first,\"a,\"\"b\"\"\nc\",passed,0,70.0\r\n"));
+    QVERIFY(csv.contains(",first,'=1+2,passed,"));
     QCOMPARE(csv.count("\r\n"), 8);  // the header and seven problems
     kairo::RecordConnection db(QStringLiteral("QSQLITE"), record_->path(), true);
     QCOMPARE(db.value(QStringLiteral("SELECT started_at FROM problems WHERE id = 1")).toString(),

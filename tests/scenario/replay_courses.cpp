@@ -1,45 +1,31 @@
-// A problem replayed from its code is solved through the windows to the pass screen of its course.
+// A problem replayed from its code is answered in the windows of the course that claims it.
 #include <QTest>
-#include <complex>
 
 #include "app/application.h"
 #include "support/driver.h"
 #include "support/test_main.h"
 
 using kairo::Application;
-using kairo::ScreenId;
-namespace screens = kairo::screens;
+using kairo::CheckSpec;
+using kairo::CourseDefinition;
 using kairo::test::Driver;
-using Cx = std::complex<double>;
 
 namespace {
 
-// An answer as a student types it: two decimals.
-QString typed(double x) {
-  return QString::number(x, 'f', 2);
-}
-
-void replay(Driver& d, const QString& code) {
-  d.type(screens::StartF, "passtxt", code);
-  d.click(screens::StartF, "Command5");
-}
-
-struct Circuit {
-  double e;
-  Cx z1, z2, z3;
-  Cx total() const { return z1 + z2 * z3 / (z2 + z3); }
-  Cx i1() const { return e / total(); }
-  // Each branch takes the other branch's share of the total current.
-  Cx i2() const { return i1() * z3 / (z2 + z3); }
-  Cx i3() const { return i1() * z2 / (z2 + z3); }
-};
-
-// The answers of a beginner screen (one part each) or an intermediate one (real, imaginary).
+// The answers of a direct-current course (one part each) or of an alternating-current one (real,
+// imaginary), in the order of its check's boxes.
 struct Worked {
   QStringList impedance;
-  QStringList currents;  // I1, I2, I3 (beginner) or I1 re, im, I2 re, im, I3 re, im
+  QStringList currents;  // I1, I2, I3 or I1 re, im, I2 re, im, I3 re, im
   bool right;
 };
+
+// The answer typed into the check's boxes and checked; as many values as it has boxes.
+void answer(Driver& d, const kairo::CheckSpec& check, const QStringList& values) {
+  QCOMPARE(values.size(), qsizetype(check.boxes.size()));
+  for (int k = 0; k < values.size(); ++k) d.type(check.screen, check.boxes[k].control, values[k]);
+  d.click(check.screen, check.button);
+}
 
 }  // namespace
 
@@ -81,98 +67,19 @@ class ReplayCourses : public QObject {
     Application app;
     Driver d(app);
     app.start();
-    replay(d, code);
-    const bool beginner = worked.impedance.size() == 1;
-    const ScreenId first = beginner ? screens::EasyR1 : screens::Normali;
-    const ScreenId currents = beginner ? screens::EasyA : screens::NormalAA;
-    const QStringList impedanceBoxes =
-        beginner ? QStringList{"txtZR"} : QStringList{"txtrr", "txtjj"};
-    const QStringList currentBoxes =
-        beginner ? QStringList{"txtArr1", "txtArr2", "txtArr3"}
-                 : QStringList{"txtArr1", "txtAjj1", "txtArr2", "txtAjj2", "txtArr3", "txtAjj3"};
-    for (int k = 0; k < impedanceBoxes.size(); ++k)
-      d.type(first, qPrintable(impedanceBoxes[k]), worked.impedance[k]);
-    d.click(first, beginner ? "cmdKaitou" : "cmdkaitou");
-    const ScreenId impedanceRight = beginner ? screens::EasyRSeikai : screens::NormaliSeikai;
-    QVERIFY(d.visible(impedanceRight));
-    d.click(impedanceRight, "Command1");
-    for (int k = 0; k < currentBoxes.size(); ++k)
-      d.type(currents, qPrintable(currentBoxes[k]), worked.currents[k]);
-    d.click(currents, "cmdkaitou");
-    QCOMPARE(d.visible(beginner ? screens::EasyASeikai : screens::NormalAASeikai), worked.right);
-    QCOMPARE(d.visible(beginner ? screens::EasyAFuseikai1 : screens::NormalAAFuseikai1),
-             !worked.right);
-  }
-
-  void beginnerCode() {
-    Application app;
-    Driver d(app);
-    app.start();
-    // Two misses on a generated problem first: the replay starts a fresh question.
-    d.click(screens::StartF, "Command3");
-    d.click(screens::EasyR1, "cmdSuuti");
-    for (int miss = 0; miss < 2; ++miss) {
-      d.type(screens::EasyR1, "txtZR", "0");
-      d.click(screens::EasyR1, "cmdKaitou");
-      d.click(screens::EasyRFuseikai1, "Command1");
-    }
-    QCOMPARE(d.text(screens::EasyR1, "Label6"), QString("2"));
-    d.click(screens::SetForm, "Command1");
-
-    // 70 V; 30 Ω in series with two 40 Ω branches.
-    const Circuit c{70, 30, 40, 40};
-    replay(d, "71113441");
-    QCOMPARE(d.visibleScreens(), QStringList({"EasyR1", "SetForm"}));
-    QCOMPARE(d.text(screens::EasyR1, "Label6"), QString("0"));
-    QCOMPARE(d.text(screens::EasyR1, "txtZR"), QString());
-
-    d.type(screens::EasyR1, "txtZR", "51");
-    d.click(screens::EasyR1, "cmdKaitou");
-    QCOMPARE(d.text(screens::EasyR1, "Label6"), QString("1"));
-    d.click(screens::EasyRFuseikai1, "Command1");
-
-    d.type(screens::EasyR1, "txtZR", typed(c.total().real()));
-    d.click(screens::EasyR1, "cmdKaitou");
-    QVERIFY(d.visible(screens::EasyRSeikai));
-    d.click(screens::EasyRSeikai, "Command1");
-    QVERIFY(d.visible(screens::EasyA));
-
-    d.type(screens::EasyA, "txtArr1", typed(c.i1().real()));
-    d.type(screens::EasyA, "txtArr2", typed(c.i2().real()));
-    d.type(screens::EasyA, "txtArr3", typed(c.i3().real()));
-    d.click(screens::EasyA, "cmdkaitou");
-    QVERIFY(d.visible(screens::EasyASeikai));
-    QCOMPARE(d.text(screens::EasyASeikai, "Label2"), QString("初級合格です！"));
-    d.click(screens::EasyASeikai, "Command1");
-    QVERIFY(d.visible(screens::StartF));
-  }
-
-  void intermediateCode() {
-    Application app;
-    Driver d(app);
-    app.start();
-    // 60 V; a 30 Ω resistor in series with two 5 µF capacitors.
-    const Circuit c{60, 30, Cx(0, -20), Cx(0, -20)};
-    replay(d, "61223552");
-    QCOMPARE(d.visibleScreens(), QStringList({"Normali", "SetForm"}));
-
-    d.type(screens::Normali, "txtrr", typed(c.total().real()));
-    d.type(screens::Normali, "txtjj", typed(c.total().imag()));
-    d.click(screens::Normali, "cmdkaitou");
-    QVERIFY(d.visible(screens::NormaliSeikai));
-    d.click(screens::NormaliSeikai, "Command1");
-    QVERIFY(d.visible(screens::NormalAA));
-
-    const Cx currents[] = {c.i1(), c.i2(), c.i3()};
-    const char* re[] = {"txtArr1", "txtArr2", "txtArr3"};
-    const char* im[] = {"txtAjj1", "txtAjj2", "txtAjj3"};
-    for (int k = 0; k < 3; ++k) {
-      d.type(screens::NormalAA, re[k], typed(currents[k].real()));
-      d.type(screens::NormalAA, im[k], typed(currents[k].imag()));
-    }
-    d.click(screens::NormalAA, "cmdkaitou");
-    QVERIFY(d.visible(screens::NormalAASeikai));
-    QCOMPARE(d.text(screens::NormalAASeikai, "Label2"), QString("中級合格です！"));
+    d.replay(code);
+    const CourseDefinition& course = *app.course();
+    const CheckSpec& first = *course.checkOf(course.firstExercise);
+    answer(d, first, worked.impedance);
+    QVERIFY(d.visible(first.correct));
+    d.click(first.correct, "Command1");
+    const CheckSpec* currents = nullptr;
+    for (const CheckSpec& check : course.checks)
+      if (check.screen != course.firstExercise && d.visible(check.screen)) currents = &check;
+    QVERIFY(currents);
+    answer(d, *currents, worked.currents);
+    QCOMPARE(d.visible(currents->correct), worked.right);
+    QCOMPARE(d.visible(currents->incorrect), !worked.right);
   }
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/application.h"
 #include "app/language.h"
+#include "courses/courses.h"
 #include "support/driver.h"
 #include "support/test_main.h"
 #include "ui/form.h"
@@ -127,12 +128,16 @@ class FinishedWindows : public QObject {
     QTest::addColumn<ScreenId>("screen");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("box");
-    QTest::newRow("Normali2 A1=") << screens::Normali2 << "Label21"
-                                  << "txtrr";
-    QTest::newRow("NormalAA I1=") << screens::NormalAA << "Label21"
-                                  << "txtArr1";
-    QTest::newRow("EasyR1 R=") << screens::EasyR1 << "Label11"
-                               << "txtZR";
+    // The second course's A1 and I1 rows, the first course's R.
+    const struct {
+      ScreenId screen;
+      const char *label, *box, *says;
+    } rows[] = {{courses()[1]->windows[1], "Label21", "txtrr", "A1="},
+                {courses()[1]->windows[3], "Label21", "txtArr1", "I1="},
+                {courses()[0]->firstExercise, "Label11", "txtZR", "R="}};
+    for (const auto& row : rows)
+      QTest::newRow(qPrintable(ScreenRegistry::name(row.screen) + ' ' + row.says))
+          << row.screen << row.label << row.box;
   }
   void rowsShareTheBoxesBaseline() {
     QFETCH(ScreenId, screen);
@@ -142,6 +147,7 @@ class FinishedWindows : public QObject {
     QWidget* form = app.screens().form(screen);
     auto* text = form->findChild<QWidget*>(label);
     auto* edit = form->findChild<QLineEdit*>(box);
+    QVERIFY(text && edit);
     edit->setText("11");
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));

@@ -4,7 +4,6 @@
 #include <QTest>
 
 #include "app/application.h"
-#include "courses/advanced/windows.h"
 #include "support/test_main.h"
 #include "ui/placement.h"
 
@@ -27,7 +26,7 @@ class WindowOwners : public QObject {
   // windows are destroyed without a double delete.
   void courseWindowsOwnedByDrawing() {
     Application app;
-    app.screens().form(screens::HardEND);
+    app.screens().form(app.courses().back()->windows.back());
     QWidget* drawing = app.screens().form(screens::SetForm);
     for (ScreenId id : app.screens().all()) {
       QWidget* window = app.screens().form(id);

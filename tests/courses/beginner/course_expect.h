@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/application.h"
+#include "courses/beginner/windows.h"
 #include "diagram/canvas.h"
 #include "diagram/drawing_list.h"
 #include "support/driver.h"
@@ -34,13 +35,7 @@ inline QString typed(Fraction f) {
   return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QChar('0'));
 }
 
-// Window names, sorted as Driver::visibleScreens() lists them.
-inline QStringList names(std::initializer_list<ScreenId> screens) {
-  QStringList out;
-  for (ScreenId id : screens) out << ScreenRegistry::name(id);
-  out.sort();
-  return out;
-}
+using test::names;
 
 // The drawing without its texts, sorted: the same strokes drawn in another order compare equal.
 inline QStringList strokes(const Canvas& canvas) {

@@ -11,6 +11,7 @@
 #include <complex>
 
 #include "app/application.h"
+#include "courses/intermediate/windows.h"
 #include "diagram/canvas.h"
 #include "support/driver.h"
 
@@ -107,12 +108,5 @@ class AcCourse {
   Application app;
   Driver d{app};
 };
-
-inline QStringList names(std::initializer_list<ScreenId> ids) {
-  QStringList out;
-  for (ScreenId id : ids) out << ScreenRegistry::name(id);
-  out.sort();
-  return out;
-}
 
 }  // namespace kairo::test

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   const int problems = QByteArray(argv[3]).toInt();
   for (int i = 0; i < problems && record->isOn(); ++i) {
     const QString code = prefix + QStringLiteral("%1").arg(i, 8 - prefix.size(), 10, QChar('0'));
-    record->beginProblem(QStringLiteral("easy"), code);
+    record->beginProblem(QStringLiteral("course"), code);
     for (int n = 1; n <= 2; ++n) {
       record->check(QStringLiteral("w%1").arg(n), n == 2);
       record->flush();

@@ -1,5 +1,6 @@
-#include "diagram/text_placement.h"
+#pragma once
 
+// Checks over many drawings that no text touches a stroke, another text or the picture's edge.
 #include <QFontMetricsF>
 #include <QTest>
 #include <array>
@@ -10,17 +11,12 @@
 #include "core/exercise_state.h"
 #include "core/expected.h"
 #include "core/number.h"
-#include "courses/beginner/beginner.h"
-#include "courses/intermediate/intermediate.h"
 #include "diagram/canvas.h"
 #include "diagram/elements.h"
-#include "support/test_main.h"
+#include "diagram/text_placement.h"
 #include "ui/form.h"
 
-using namespace kairo;
-using namespace kairo::intermediate;
-
-namespace {
+namespace kairo::test {
 
 // A stroke as the checker sees it: its box, and for a slanted line or an arc points along it no
 // further apart than the margin the boxes are widened by, so no crossing slips between two points.
@@ -29,12 +25,12 @@ struct Stroke {
   std::vector<QPointF> points;  // empty: a straight wire, its box is the stroke
 };
 
-bool touch(const QRectF& a, const QRectF& b) {
+inline bool touch(const QRectF& a, const QRectF& b) {
   return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
          b.top() <= a.bottom();
 }
 
-Stroke strokeThrough(const std::vector<QPointF>& points) {
+inline Stroke strokeThrough(const std::vector<QPointF>& points) {
   Stroke stroke{QRectF(points.front(), points.front()), points};
   for (QPointF p : points)
     stroke.bounds.setCoords(
@@ -43,7 +39,7 @@ Stroke strokeThrough(const std::vector<QPointF>& points) {
   return stroke;
 }
 
-Stroke strokeOf(const Canvas::Line& line, double spacing) {
+inline Stroke strokeOf(const Canvas::Line& line, double spacing) {
   if (line.from.x() == line.to.x() || line.from.y() == line.to.y())
     return {QRectF(line.from, line.to).normalized(), {}};
   const QPointF d = line.to - line.from;
@@ -53,7 +49,7 @@ Stroke strokeOf(const Canvas::Line& line, double spacing) {
   return strokeThrough(points);
 }
 
-Stroke strokeOf(const Canvas::Arc& arc, double spacing) {
+inline Stroke strokeOf(const Canvas::Arc& arc, double spacing) {
   double span = arc.end - arc.start;
   if (span < 0) span += 2 * std::numbers::pi;
   const int n = int(std::ceil(span * std::max(arc.rx, arc.ry) / spacing));
@@ -66,7 +62,7 @@ Stroke strokeOf(const Canvas::Arc& arc, double spacing) {
   return strokeThrough(points);
 }
 
-Stroke strokeOf(const Canvas::Path& path, double spacing) {
+inline Stroke strokeOf(const Canvas::Path& path, double spacing) {
   std::vector<QPointF> points{path.points.front()};
   for (std::size_t i = 1; i < path.points.size(); ++i) {
     const QPointF d = path.points[i] - path.points[i - 1];
@@ -211,7 +207,7 @@ constexpr int kStride = 1;
 constexpr int kStride = 1;
 #endif
 
-ExerciseState loadedState() {
+inline ExerciseState loadedState() {
   ExerciseState state;
   state.originX = state.originY = state.cursorX = 1000;
   state.branch2X = 2000;
@@ -219,142 +215,4 @@ ExerciseState loadedState() {
   return state;
 }
 
-}  // namespace
-
-class TextPlacementTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void beginnerDrawings() {
-    Survey survey;
-    Canvas& canvas = survey.canvas();
-    ExerciseState state = loadedState();
-    for (int n = 0; n < 1000; n += kStride) {
-      const int r1 = 10 * (n / 100 + 1), r2 = 10 * (n / 10 % 10 + 1), r3 = 10 * (n % 10 + 1);
-      state.resistance1 = r1;
-      state.resistance2 = r2;
-      state.resistance3 = r3;
-      // Every voltage comes round once in ten circuits.
-      state.voltageE = (r1 + r2 + r3) % 100 + 10;
-      // The new problem, then the arrows added for the currents: they move none of the value
-      // texts, so checking the whole covers the circuit before them.
-      teiko(canvas, state);
-      tateteiko(canvas, state);
-      tateteiko0(canvas, state);
-      dengen(canvas, state);
-      beginner::printValueLabels(canvas, state);
-      const std::vector<QRectF> circuit = canvas.placedTexts();
-      currentArrows(canvas);
-      QVERIFY(std::equal(circuit.begin(), circuit.end(), canvas.placedTexts().begin()));
-      survey.check("circuit with arrows");
-      // The reviews: the parallel part (the same for every R1), the current split and the
-      // total current.
-      if (r1 == 10 || kStride > 1) {
-        tateteiko(canvas, state);
-        tateteiko00(canvas, state);
-        printElementValue(canvas, state, 2, 1, "R2", "=");
-        printElementValue(canvas, state, 3, 1, "R3", "=");
-        survey.check("parallel part");
-      }
-      tateteiko(canvas, state);
-      tateteiko00(canvas, state);
-      canvas.moveTo(2000, 500);
-      canvas.printItems(
-          {"I=", shownNumber(expectedOf(state, Expect::Current1).re, Pattern::Zero2), "A"});
-      currentArrow1(canvas);
-      branchCurrentArrows(canvas);
-      printElementValue(canvas, state, 2, 1, "R2", "=");
-      printElementValue(canvas, state, 3, 1, "R3", "=");
-      survey.check("current split");
-      tateteiko(canvas, state);
-      totalCurrentReview(canvas, state, kLightRed);
-      canvas.moveTo(4300, 1400);
-      canvas.printItems(
-          {"R=", shownNumber(expectedOf(state, Expect::ZTotal).re, Pattern::Hash3), "Ω"});
-      survey.check("total current");
-    }
-    survey.verifyNone();
-    if (QTest::currentTestFailed()) return;
-    qInfo("%ld beginner drawings", survey.drawings);
-  }
-
-  void intermediateDrawings() {
-    Survey survey;
-    Canvas& canvas = survey.canvas();
-    ExerciseState state = loadedState();
-    AcProblem problem;
-    for (int n = 0; n < 27000; n += kStride) {
-      const int kinds = n / 1000, steps = n % 1000;
-      problem.kinds = {kinds / 9 + 1, kinds / 3 % 3 + 1, kinds % 3 + 1};
-      problem.steps = {steps / 100 + 1, steps / 10 % 10 + 1, steps % 10 + 1};
-      // Every voltage comes round once in ten circuits.
-      problem.voltageStep = (steps + kinds) % 10 + 1;
-      applyProblem(state, problem);
-      // The new problem, then the arrows added for the currents, as in the beginner course.
-      drawWholeCircuit(canvas, state, "Z", ":");
-      const std::vector<QRectF> circuit = canvas.placedTexts();
-      currentArrows(canvas);
-      QVERIFY(std::equal(circuit.begin(), circuit.end(), canvas.placedTexts().begin()));
-      survey.check("circuit with arrows");
-      if (!hasAnswer(problem)) continue;  // never drawn: the generator draws again
-      drawWholeCircuit(canvas, state, "z", ":");
-      survey.check("circuit again");
-      drawWholeCircuit(canvas, state, "z", "=");
-      currentArrows(canvas);
-      survey.check("circuit with arrows again");
-      if ((steps < 100 && kinds < 9) || kStride > 1) {  // the same for every element 1
-        drawParallelPart(canvas, state, ":");
-        survey.check("parallel part");
-      }
-      drawBranchCurrentReview(canvas, state);
-      survey.check("branch currents");
-      drawTotalCurrentReview(canvas, state);
-      survey.check("total current");
-    }
-    survey.verifyNone();
-    if (QTest::currentTestFailed()) return;
-    qInfo("%ld intermediate drawings", survey.drawings);
-  }
-
-  // On the picture as it used to be, a pixel to 15 twips with the 9 pt font, the texts' points
-  // collide: a coil's value runs into the next branch, capacitor plates and zigzags cut the value
-  // above them. Each such text moves a short way to a clear place, the same one every time.
-  void collidingTextsMoveClear_data() {
-    QTest::addColumn<QString>("kinds");
-    QTest::newRow("coil in branch 2") << "232";
-    QTest::newRow("coils in both branches") << "133";
-    QTest::newRow("resistors") << "111";
-    QTest::newRow("coil on top") << "321";
-  }
-  void collidingTextsMoveClear() {
-    QFETCH(QString, kinds);
-    Canvas canvas;
-    ExerciseState state = loadedState();
-    AcProblem problem{.steps = {10, 8, 3}, .voltageStep = 10};
-    for (int k = 0; k < 3; ++k) problem.kinds[k] = kinds[k].digitValue();
-    applyProblem(state, problem);
-    drawWholeCircuit(canvas, state, "Z", ":");
-    currentArrows(canvas);
-    const QRectF screen(0, 0, 11028, 7800);
-    TextPlacer placer(screenFont(), 1 / Canvas::kTwipsPerPixel, screen);
-    const std::vector<QRectF> boxes = placer.place(canvas.items());
-
-    Collisions collisions(TextPlacer::kClearance - 5);
-    collisions.check("old scale", canvas.items(), boxes, canvas.printedTexts(), screen);
-    collisions.verifyNone();
-    int moved = 0;
-    std::size_t i = 0;
-    for (const Canvas::Item& item : canvas.items()) {
-      if (const auto* text = std::get_if<Canvas::Text>(&item)) {
-        const QPointF move = boxes[i++].topLeft() - text->at;
-        moved += !move.isNull();
-        QVERIFY2(std::hypot(move.x(), move.y()) <= 500, qPrintable(text->text));
-      }
-    }
-    QVERIFY(moved > 0);
-    QCOMPARE(placer.place(canvas.items()), boxes);
-  }
-};
-
-#include "text_placement_test.moc"
-KAIRO_TEST_CASE(TextPlacementTest)
+}  // namespace kairo::test

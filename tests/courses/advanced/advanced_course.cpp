@@ -50,13 +50,6 @@ class Hard {
   Driver d{app};
 };
 
-QStringList names(std::initializer_list<ScreenId> ids) {
-  QStringList out;
-  for (ScreenId id : ids) out << id.name();
-  out.sort();
-  return out;
-}
-
 bool hasAll(const QStringList& drawn, const QStringList& texts) {
   for (const QString& text : texts)
     if (!drawn.contains(text)) return false;

@@ -3,6 +3,7 @@
 // with the input method replays what it says or says why not, and Enter never wastes a try.
 #include <QTest>
 #include <QTextBrowser>
+#include <algorithm>
 
 #include "courses/intermediate/ac_support.h"
 #include "support/test_main.h"
@@ -40,17 +41,13 @@ class OnScreen : public QObject {
  private slots:
   // 解き方, earned on one problem, shows nothing of the next: whichever way the next one comes.
   void solutionLocksForTheNextProblem_data() {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("course");  // in the list of courses; -1: the code
     QTest::addColumn<QString>("code");
-    QTest::newRow("EASY") << "Command3"
-                          << "";
-    QTest::newRow("NORMAL") << "Command2"
-                            << "";
-    QTest::newRow("full code") << "Command5"
-                               << "51115361";
+    for (int k = 0; k < int(courses().size()); ++k) QTest::newRow(courses()[k]->key) << k << "";
+    QTest::newRow("full code") << -1 << "51115361";
   }
   void solutionLocksForTheNextProblem() {
-    QFETCH(QString, button);
+    QFETCH(int, course);
     QFETCH(QString, code);
     Application app;
     Driver d(app);
@@ -61,20 +58,25 @@ class OnScreen : public QObject {
     QVERIFY(d.visible(Tokikata));
     d.click(SetForm, "Command1");
     d.type(StartF, "passtxt", code);
-    d.click(StartF, button.toLatin1().constData());
+    if (course < 0)
+      d.click(StartF, "Command5");
+    else
+      d.start(*courses()[course]);
     QVERIFY(!d.control<QAbstractButton>(SetForm, "cmdSolution")->isEnabled());
     QVERIFY(!d.visible(Tokikata));
     QVERIFY(d.control<QTextBrowser>(Tokikata, "txtSolution")->toPlainText().isEmpty());
   }
 
-  // A replay keeping element 2 of a beginner problem (kind digit 4) reviews that resistor, which
-  // the check computes with, beside the coil of element 3.
+  // A replay keeping element 2 of a problem of resistors (kind digit 4) reviews that resistor,
+  // which the check computes with, beside the coil of element 3.
   void reviewDrawsTheCheckedCircuit() {
     Application app;
     Driver d(app);
     app.start();
-    d.click(StartF, "Command3");
-    d.click(EasyR1, "cmdSuuti");
+    const CourseDefinition& resistors = **std::find_if(courses().begin(), courses().end(),
+                                                       [](auto* c) { return c->directCurrent; });
+    d.start(resistors);
+    d.click(resistors.firstExercise, "cmdSuuti");
     const int kept = app.state().resistance2;
     d.click(SetForm, "Command1");
     replay(d, "51432511");

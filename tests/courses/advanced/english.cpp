@@ -1,16 +1,11 @@
-// Each course passed with the English catalogue installed: the windows are built in English and
-// the verdicts, the pass lines and the questions read as the student sees them.
-#include <QGroupBox>
-#include <QLabel>
+// The course passed with the English catalogue installed: the windows are built in English and the
+// verdicts, the pass lines and the questions read as the student sees them.
 #include <QTest>
-#include <QTranslator>
 #include <complex>
 #include <numbers>
 
-#include "app/language.h"
 #include "courses/advanced/windows.h"
-#include "courses/beginner/course_expect.h"
-#include "courses/intermediate/ac_support.h"
+#include "support/in_english.h"
 #include "support/test_main.h"
 
 using namespace kairo;
@@ -24,54 +19,15 @@ QString twoDecimals(double x) {
   return QString::number(std::round(x * 100) / 100, 'f', 2);
 }
 
-QString shown(Driver& d, ScreenId id, const char* label) {
-  return d.control<QLabel>(id, label)->text();
-}
-
 }  // namespace
 
 class English : public QObject {
   Q_OBJECT
 
-  QTranslator* translator_ = nullptr;
+  InEnglish english_;
 
  private slots:
-  void initTestCase() { QVERIFY((translator_ = installTranslation(*languageOf(u"en")))); }
-  void cleanupTestCase() {
-    QCoreApplication::removeTranslator(translator_);
-    delete translator_;
-  }
-
-  void beginner() {
-    Application app;
-    easy::EasyCourse d(app);
-    const easy::Problem p = d.begin();
-    QCOMPARE(d.form(EasyR1)->windowTitle(), "Problem 1");
-    QVERIFY(shown(d, EasyR1, "Label9").startsWith(u"Find the combined resistance"));
-    d.resistance(EasyR1, "1");
-    QCOMPARE(shown(d, EasyRFuseikai1, "Label1"), "Incorrect!");
-    d.click(EasyRFuseikai1, "Command1");
-    d.resistance(EasyR1, easy::typed(p.total()));
-    QCOMPARE(d.text(EasyR1, "lblA"), "Correct!!");
-    QCOMPARE(shown(d, EasyRSeikai, "Label1"), "Correct!");
-    d.click(EasyRSeikai, "Command1");
-    d.currents(EasyA, easy::typed(p.current(1)), easy::typed(p.current(2)),
-               easy::typed(p.current(3)));
-    QCOMPARE(shown(d, EasyASeikai, "Label2"), "EASY passed");
-  }
-
-  void intermediate() {
-    AcCourse c;
-    QCOMPARE(c.d.form(Normali)->findChild<QGroupBox*>("Frame2")->title(), "Problem 1");
-    c.typeImpedance(Normali);
-    c.check(Normali);
-    QCOMPARE(c.d.text(Normali, "lblA"), "Correct!!");
-    c.d.click(NormaliSeikai, "Command1");
-    QVERIFY(shown(c.d, NormalAA, "Label1111").contains(u"Take ω = 10^4 rad/s."));
-    for (int k = 1; k <= 3; ++k) c.typeCurrent(NormalAA, k);
-    c.check(NormalAA);
-    QCOMPARE(shown(c.d, NormalAASeikai, "Label2"), "NORMAL passed");
-  }
+  void initTestCase() { QVERIFY(english_.translator); }
 
   // 100 V; 50 Ω, 4 µF and 7 mH, worked out with std::complex.
   void advanced() {
