@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "courses/advanced/advanced.h"
-#include "courses/advanced/quantities.h"
 
 namespace kairo::advanced {
 namespace {

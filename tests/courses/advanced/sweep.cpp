@@ -13,7 +13,6 @@
 #include "core/expected.h"
 #include "core/number.h"
 #include "courses/advanced/advanced.h"
-#include "courses/advanced/quantities.h"
 #include "support/test_main.h"
 
 namespace adv = kairo::advanced;
