@@ -26,7 +26,8 @@ const CourseDefinition& course();
 
 // ---- Its parts, for the definition ----
 
-// The windows, built hidden: exercises from their check rows, then results, selections and end.
+// The windows, built hidden from their tables: exercises (their answer boxes those of their
+// check rows), then results, selections and end.
 QWidget* createExercise(ScreenId id);
 QWidget* createResult(Session& app, ScreenId id);
 std::span<const CheckSpec> checks();
