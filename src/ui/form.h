@@ -27,6 +27,11 @@ enum class Kind {
 
 enum class Tint { Default, Blue, Red };
 
+// A rectangle in twips.
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
 // The two Japanese screen fonts (with their fallbacks) and the screen default.
 enum class Face { Default, Gothic, Mincho };
 struct FontSpec {

@@ -9,10 +9,6 @@ namespace kairo {
 
 class Session;
 
-struct Rect {
-  int left = 0, top = 0, width = 0, height = 0;
-};
-
 enum class ResultKind {
   Correct,    // "正解画面": "正解！" and one button (NEXT or END), optionally a pass line
   Incorrect,  // "不正解画面": "不正解！", "もう一度計算しなおして下さい。", "戻る" back to the

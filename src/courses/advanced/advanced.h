@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 #include <optional>
 #include <span>
 
+#include "core/complex.h"
+#include "core/exercise_state.h"
 #include "core/solution.h"
 #include "courses/advanced/windows.h"
 #include "ui/course.h"
@@ -14,7 +17,6 @@ namespace kairo {
 class Session;
 class Canvas;
 class Random;
-struct ExerciseState;
 
 namespace advanced {
 
@@ -24,7 +26,8 @@ const CourseDefinition& course();
 
 // ---- Its parts, for the definition ----
 
-// The windows, built hidden: exercises from their check rows, then results, selections and end.
+// The windows, built hidden from their tables: exercises (their answer boxes those of their
+// check rows), then results, selections and end.
 QWidget* createExercise(ScreenId id);
 QWidget* createResult(Session& app, ScreenId id);
 std::span<const CheckSpec> checks();
@@ -34,6 +37,71 @@ std::span<const RouteStep> startSteps();
 // "start" on Hardi: intermediate draws, repeated until the problem is one of this course, written
 // into the state; its code.
 QString generate(Random& random, ExerciseState& state);
+
+// ---- The quantities its answers stand for, and its codes ----
+
+// The quantities the advanced course asks for, read from a state whose expected values are
+// computed (computeExpected with Computation::Currents, or solved()). Angles are in degrees in
+// (−180, 180], relative to the source voltage E at 0°.
+
+// Z = R + jX in polar form: |Z| and θ (positive when inductive).
+double zMagnitude(const ExerciseState& s);
+double zAngle(const ExerciseState& s);
+double zReal(const ExerciseState& s);
+double zImaginary(const ExerciseState& s);
+
+// Power delivered by the source (E is an RMS value): P = |I1|²R [W], Q = E|I1| sin θ [var],
+// S = E|I1| [V·A], and the power factor P/S in percent.
+double activePower(const ExerciseState& s);
+double reactivePower(const ExerciseState& s);
+double apparentPower(const ExerciseState& s);
+double powerFactorPercent(const ExerciseState& s);
+
+// The three currents as phasors.
+double current1Magnitude(const ExerciseState& s);
+double current1Angle(const ExerciseState& s);
+double current2Magnitude(const ExerciseState& s);
+double current2Angle(const ExerciseState& s);
+double current3Magnitude(const ExerciseState& s);
+double current3Angle(const ExerciseState& s);
+double current1Real(const ExerciseState& s);
+double current1Imaginary(const ExerciseState& s);
+
+// V1 = I1·z1 across element 1 and V23 = I1·z2z3/(z2+z3) across the two branches.
+Complex voltage1(const ExerciseState& s);
+Complex voltage23(const ExerciseState& s);
+double v23Magnitude(const ExerciseState& s);
+double v23Angle(const ExerciseState& s);
+
+// A circuit of the course: at least one resistor and at least one capacitor or coil, and the
+// branches not in resonance (z2 + z3 ≠ 0). Reads the kinds and values of the state.
+bool isAdvancedCircuit(const ExerciseState& state);
+// The generator's further limits, inclusive: 5 Ω ≤ |Z| ≤ 500 Ω and each current at least 0.1 A.
+bool withinGeneratorLimits(const ExerciseState& state);
+
+// Why a code with the course's class character ("3" in eighth place) is no problem of the course,
+// for the state the code leaves; nothing when it is one. A code of the course is strictly well
+// formed: eight characters, source and values "1"–"9" or "a", kinds "1"–"3", and its circuit one
+// the course poses (the generator's limits aside).
+std::optional<QString> refusesCode(QStringView code, const ExerciseState& replayed);
+
+// ---- How an answer is judged ----
+
+// How the advanced course judges an answer, once its box has read it as every box does. Its
+// questions ask for values worked out by hand with rounded intermediates, so an answer is accepted
+// within a tolerance of the exact value instead of having to match its two-decimal form. A typed
+// value too large for a double (infinity) is accepted by none.
+
+// Each accepts the typed value when it is within its tolerance of the exact value, bounds
+// included:
+// magnitudes and rectangular parts in Ω, A and V, ±max(0.01, 0.2 % of |exact|);
+bool acceptsMagnitude(double exact, double typed);
+// angles in degrees, ±0.1° measured around the circle (179.99 is 0.01° from −180);
+bool acceptsAngle(double exact, double typed);
+// the power factor in percent, ±0.2;
+bool acceptsPowerFactor(double exact, double typed);
+// active, reactive and apparent power, ±max(0.01, 0.5 % of |exact|).
+bool acceptsPower(double exact, double typed);
 
 // ---- Drawings: the circuit again, with one figure beside it ----
 

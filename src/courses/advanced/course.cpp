@@ -1,7 +1,6 @@
 // The advanced course (HARD) as the program sees it.
 #include "courses/advanced/advanced.h"
 #include "courses/advanced/figures.h"
-#include "courses/advanced/quantities.h"
 
 namespace kairo::advanced {
 namespace {

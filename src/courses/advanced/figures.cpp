@@ -14,7 +14,7 @@
 
 #include "core/exercise_state.h"
 #include "core/number.h"
-#include "courses/advanced/quantities.h"
+#include "courses/advanced/advanced.h"
 #include "diagram/canvas.h"
 #include "diagram/text_placement.h"
 

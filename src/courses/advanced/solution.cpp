@@ -6,7 +6,6 @@
 
 #include "core/expected.h"
 #include "courses/advanced/advanced.h"
-#include "courses/advanced/quantities.h"
 
 namespace kairo::advanced {
 namespace {

@@ -1,8 +1,7 @@
-#include "courses/advanced/answers.h"
-
 #include <QTest>
 
 #include "core/number.h"
+#include "courses/advanced/advanced.h"
 #include "support/test_main.h"
 
 namespace adv = kairo::advanced;

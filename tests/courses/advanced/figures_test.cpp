@@ -8,7 +8,7 @@
 #include "core/ac_problem.h"
 #include "core/circuit_code.h"
 #include "core/expected.h"
-#include "courses/advanced/quantities.h"
+#include "courses/advanced/advanced.h"
 #include "diagram/canvas.h"
 #include "diagram/elements.h"
 #include "support/test_main.h"

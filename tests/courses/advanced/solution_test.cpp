@@ -5,7 +5,6 @@
 #include "core/circuit_code.h"
 #include "core/expected.h"
 #include "courses/advanced/advanced.h"
-#include "courses/advanced/quantities.h"
 #include "support/test_main.h"
 
 using namespace kairo;

@@ -12,8 +12,7 @@
 #include "core/exercise_state.h"
 #include "core/expected.h"
 #include "core/number.h"
-#include "courses/advanced/answers.h"
-#include "courses/advanced/quantities.h"
+#include "courses/advanced/advanced.h"
 #include "support/test_main.h"
 
 namespace adv = kairo::advanced;

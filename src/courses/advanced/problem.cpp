@@ -1,10 +1,13 @@
-#include "courses/advanced/quantities.h"
-
+// The problem of the advanced course: the quantities its answers stand for, which circuits it
+// poses, how it refuses a code, and its generator.
 #include <QCoreApplication>
 #include <cmath>
 
+#include "core/ac_problem.h"
 #include "core/circuit_code.h"
 #include "core/expected.h"
+#include "core/random.h"
+#include "courses/advanced/advanced.h"
 
 namespace kairo::advanced {
 
@@ -113,6 +116,26 @@ std::optional<QString> refusesCode(QStringView code, const ExerciseState& replay
     return QCoreApplication::translate("Kairo",
                                        "上級の回路には、抵抗と、コンデンサかコイルが要ります。");
   return std::nullopt;
+}
+
+// ---- The generator ----
+
+namespace {
+
+bool posed(const AcProblem& problem) {
+  ExerciseState scratch;
+  applyProblem(scratch, problem);
+  return isAdvancedCircuit(scratch) && withinGeneratorLimits(scratch);
+}
+
+}  // namespace
+
+QString generate(Random& random, ExerciseState& state) {
+  // The intermediate course's seven draws, all again until the problem is one a student can
+  // answer meaningfully: settled before anything is shown.
+  AcProblem problem = drawProblem(random);
+  while (!posed(problem)) problem = drawProblem(random);
+  return writeProblem(state, problem, QChar(course().problem.classes[0]));
 }
 
 }  // namespace kairo::advanced
