@@ -30,7 +30,7 @@ const CourseDefinition& course();
 // ---- Its parts, for the definition ----
 
 // The windows, built hidden: exercises from their check rows, then results, selections and end.
-QWidget* createExercise(ScreenId id);
+QWidget* createExercise(Session& app, ScreenId id);
 QWidget* createResult(Session& app, ScreenId id);
 std::span<const CheckSpec> checks();
 std::span<const Route> routes();
@@ -82,7 +82,9 @@ QList<SolutionStage> solutionStages(const ExerciseState& state);
 
 // ---- Drawings ----
 
+// The problem as posed: the three-phase source, the load in Y or Δ and one phase drawn apart.
 void drawCircuit(Canvas& canvas, ExerciseState& state);
+// Each figure comes with a fresh drawing: the canvas cleared, the circuit and the figure drawn.
 void drawVoltageFigure(Canvas& canvas, ExerciseState& state);
 void drawPowerFigure(Canvas& canvas, ExerciseState& state);
 void drawPhasorFigure(Canvas& canvas, ExerciseState& state);
