@@ -1,6 +1,7 @@
 // The three-phase course through its windows: the worked values of five problems, the codes it
 // turns down, the problems it generates, and each path of its flow.
 #include <QTest>
+#include <QTextBrowser>
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -99,6 +100,10 @@ class ThreePhaseCourse : public QObject {
       c.answerReconnection(SanT, w);
       QVERIFY2(c.visible() == names({SanTSeikai, SetForm}), qPrintable(code));
       QCOMPARE(c.d.text(SanTSeikai, "Label2"), "三相合格です！");
+      c.d.click(SetForm, "cmdSolution");
+      const QString solution = c.d.control<QTextBrowser>(Tokikata, "txtSolution")->toPlainText();
+      QVERIFY(solution.contains(delta ? "Δ → Y" : "Y → Δ"));
+      c.d.click(Tokikata, "cmdClose");
       c.d.click(SanTSeikai, "Command1");
       QCOMPARE(c.visible(), names({StartF}));
     }
