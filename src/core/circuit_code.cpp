@@ -173,6 +173,21 @@ QString codePositionRefusal(int position, QStringView allowed) {
       .arg(positionName(position), allowed.toString());
 }
 
+std::optional<QString> strictFormRefusal(QStringView text, const QString& wrongLength) {
+  const Code code(text);
+  if (code.length() != kCodeLength) return wrongLength;
+  for (const int position : {1, 5, 6, 7}) {
+    const std::optional<char32_t> c = code.at(position);
+    if (!isTenth(c) && !(isDigit(*c) && *c != U'0'))
+      return codePositionRefusal(position, stepsAllowed());
+  }
+  for (const int position : {2, 3, 4}) {
+    const char32_t c = *code.at(position);
+    if (c < U'1' || c > U'3') return codePositionRefusal(position, kindsAllowed());
+  }
+  return std::nullopt;
+}
+
 QList<char32_t> foldedCode(QStringView text) {
   const Code code(text);
   QList<char32_t> out;

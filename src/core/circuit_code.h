@@ -75,6 +75,12 @@ QString encodeCircuitCode(int voltageStep, const std::array<int, 3>& kinds,
 // の種類）は 1〜3 です。").
 QString codePositionRefusal(int position, QStringView allowed);
 
+// Why a code of a course that takes only strictly well-formed codes is not one: `wrongLength` when
+// the folded code is not exactly eight characters, else the sentence for the first position
+// holding what it may not (source and values "1"–"9" or "a", kinds "1"–"3"); nothing when well
+// formed.
+std::optional<QString> strictFormRefusal(QStringView code, const QString& wrongLength);
+
 // The code as the code box reads it: full-width forms as ASCII, "あ" as "a", blanks around it
 // dropped, one entry per character.
 QList<char32_t> foldedCode(QStringView code);

@@ -1,6 +1,7 @@
 #include "core/complex.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace kairo {
 
@@ -10,6 +11,8 @@ namespace {
 // (coil and capacitor in resonance): rounding noise, not a value to divide by. The smallest
 // genuine divisor of the drill's circuits is many orders of magnitude larger.
 constexpr double kSmallestSquaredDivisor = 1e-18;
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 bool isFinite(Complex z) {
   return std::isfinite(z.re) && std::isfinite(z.im);
@@ -43,6 +46,22 @@ std::optional<Complex> devide(Complex u, Complex v) {
   result.im = ((u.re * v.im) - (u.im * v.re)) / (u.re * u.re + u.im * u.im);
   if (!isFinite(result)) return std::nullopt;
   return result;
+}
+
+double normalizedDegrees(double degrees) {
+  double d = std::fmod(degrees, 360.0);
+  if (d <= -180.0) d += 360.0;
+  if (d > 180.0) d -= 360.0;
+  return d;
+}
+
+double magnitude(Complex z) {
+  return std::hypot(z.re, z.im);
+}
+
+double angleDegrees(Complex z) {
+  if (z.re == 0.0 && z.im == 0.0) return 0.0;
+  return normalizedDegrees(std::atan2(z.im, z.re) * kDegreesPerRadian);
 }
 
 }  // namespace kairo

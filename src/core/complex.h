@@ -18,4 +18,10 @@ Complex product(Complex u, Complex v);
 // that only rounding noise is left), never NaN or infinity.
 std::optional<Complex> devide(Complex u, Complex v);
 
+// Polar form. An angle in degrees brought into (−180, 180]; −180 reads 180.
+double normalizedDegrees(double degrees);
+// The magnitude and the angle (degrees) of a complex value; 0∠0 for zero.
+double magnitude(Complex z);
+double angleDegrees(Complex z);
+
 }  // namespace kairo

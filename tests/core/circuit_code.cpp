@@ -177,6 +177,27 @@ class CircuitCode : public QObject {
     QCOMPARE(said, why);
   }
 
+  // A strict course's code: its own sentence for a wrong length, folded first, then the first
+  // position out of its range.
+  void strictForm_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("well formed, full width") << "ａ１２３５４７３" << QString();
+    QTest::newRow("nine") << "a12354733"
+                          << "long";
+    QTest::newRow("seven") << "a123547"
+                           << "long";
+    QTest::newRow("value 0") << "a1235403"
+                             << "7文字目（素子3の値）は 1〜9 か a です。";
+    QTest::newRow("kind 4") << "a1435473"
+                            << "3文字目（素子2の種類）は 1〜3 です。";
+  }
+  void strictForm() {
+    QFETCH(QString, code);
+    QFETCH(QString, why);
+    QCOMPARE(kairo::strictFormRefusal(code, "long").value_or(QString()), why);
+  }
+
   void reactancesAreExact() {
     // −100 / C and 10 × L, without single-precision rounding: 3 µF is −33.33…, not −33.333332.
     const auto decoded = kairo::decodeCircuitCode(u"52333372", ExerciseState{});

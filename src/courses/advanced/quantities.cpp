@@ -1,9 +1,7 @@
 #include "courses/advanced/quantities.h"
 
 #include <QCoreApplication>
-#include <QList>
 #include <cmath>
-#include <numbers>
 
 #include "core/circuit_code.h"
 #include "core/expected.h"
@@ -12,33 +10,11 @@ namespace kairo::advanced {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
-bool isStep(char32_t c) {
-  return (c >= U'1' && c <= U'9') || c == U'a';
-}
-
 double squaredMagnitude(Complex z) {
   return z.re * z.re + z.im * z.im;
 }
 
 }  // namespace
-
-double normalizedDegrees(double degrees) {
-  double d = std::fmod(degrees, 360.0);
-  if (d <= -180.0) d += 360.0;
-  if (d > 180.0) d -= 360.0;
-  return d;
-}
-
-double magnitude(Complex z) {
-  return std::hypot(z.re, z.im);
-}
-
-double angleDegrees(Complex z) {
-  if (z.re == 0.0 && z.im == 0.0) return 0.0;
-  return normalizedDegrees(std::atan2(z.im, z.re) * kDegreesPerRadian);
-}
 
 double zMagnitude(const ExerciseState& s) {
   return magnitude(s.zTotal);
@@ -130,14 +106,9 @@ bool withinGeneratorLimits(const ExerciseState& state) {
 }
 
 std::optional<QString> refusesCode(QStringView code, const ExerciseState& replayed) {
-  const QList<char32_t> c = foldedCode(code);
-  if (c.size() != 8) return QCoreApplication::translate("Kairo", "上級の回路コードは 8 文字です。");
-  for (const int position : {1, 5, 6, 7})
-    if (!isStep(c[position - 1]))
-      return codePositionRefusal(position, QCoreApplication::translate("Kairo", "1〜9 か a"));
-  for (const int position : {2, 3, 4})
-    if (c[position - 1] < U'1' || c[position - 1] > U'3')
-      return codePositionRefusal(position, QCoreApplication::translate("Kairo", "1〜3"));
+  if (std::optional<QString> form = strictFormRefusal(
+          code, QCoreApplication::translate("Kairo", "上級の回路コードは 8 文字です。")))
+    return form;
   if (!isAdvancedCircuit(replayed))
     return QCoreApplication::translate("Kairo",
                                        "上級の回路には、抵抗と、コンデンサかコイルが要ります。");

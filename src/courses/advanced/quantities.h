@@ -13,12 +13,6 @@ namespace kairo::advanced {
 // computed (computeExpected with Computation::Currents, or solved()). Angles are in degrees in
 // (−180, 180], relative to the source voltage E at 0°.
 
-// An angle in degrees brought into (−180, 180]; −180 reads 180.
-double normalizedDegrees(double degrees);
-// The magnitude and the angle (degrees) of a complex value; 0∠0 for zero.
-double magnitude(Complex z);
-double angleDegrees(Complex z);
-
 // Z = R + jX in polar form: |Z| and θ (positive when inductive).
 double zMagnitude(const ExerciseState& s);
 double zAngle(const ExerciseState& s);
