@@ -14,7 +14,6 @@ namespace kairo::threephase {
 namespace {
 
 constexpr double kSqrt3 = std::numbers::sqrt3;
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // The line voltage of the code's first character: 20 V a step, "a" 200 V.
 constexpr double kVoltsPerStep = 20.0;
@@ -39,21 +38,10 @@ double powerIn(const ExerciseState& s, bool delta, double part) {
   return squared > 0.0 ? (delta ? 3.0 : 1.0) * s.voltageE * s.voltageE * part / squared : 0.0;
 }
 
-bool isStep(char32_t c) {
-  return (c >= U'1' && c <= U'9') || c == U'a';
-}
-
 // The sentences of a code that is not strictly written: its length, then each position.
 std::optional<QString> strictForm(QStringView code) {
-  const QList<char32_t> c = foldedCode(code);
-  if (c.size() != 8) return QCoreApplication::translate("Kairo", "三相の回路コードは８文字です。");
-  for (const int position : {1, 5, 6, 7})
-    if (!isStep(c[position - 1]))
-      return codePositionRefusal(position, QCoreApplication::translate("Kairo", "1〜9 か a"));
-  for (const int position : {2, 3, 4})
-    if (c[position - 1] < U'1' || c[position - 1] > U'3')
-      return codePositionRefusal(position, QCoreApplication::translate("Kairo", "1〜3"));
-  return std::nullopt;
+  return strictFormRefusal(code,
+                           QCoreApplication::translate("Kairo", "三相の回路コードは８文字です。"));
 }
 
 QString needsBothKinds() {
@@ -100,13 +88,10 @@ Complex phaseImpedance(const ExerciseState& s) {
 }
 
 double zMagnitude(const ExerciseState& s) {
-  const Complex z = phaseImpedance(s);
-  return std::hypot(z.re, z.im);
+  return magnitude(phaseImpedance(s));
 }
 double zAngle(const ExerciseState& s) {
-  const Complex z = phaseImpedance(s);
-  // R > 0 in every circuit of the course, so the angle lies within ±90°.
-  return z.re == 0.0 && z.im == 0.0 ? 0.0 : std::atan2(z.im, z.re) * kDegreesPerRadian;
+  return angleDegrees(phaseImpedance(s));
 }
 double zReal(const ExerciseState& s) {
   return phaseImpedance(s).re;
