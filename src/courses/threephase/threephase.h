@@ -82,6 +82,10 @@ QList<SolutionStage> solutionStages(const ExerciseState& state);
 
 // ---- Drawings ----
 
+// The drawing screen's picture in this course: the three-phase circuit and its one phase beside
+// it, and the band below them where the figures stand (twips).
+inline constexpr QRectF kFigureBox{150, -40, 5830, 3200};
+
 // The problem as posed: the three-phase source, the load in Y or Δ and one phase drawn apart.
 void drawCircuit(Canvas& canvas, ExerciseState& state);
 // Each figure comes with a fresh drawing: the canvas cleared, the circuit and the figure drawn.
