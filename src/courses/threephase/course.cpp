@@ -49,6 +49,8 @@ const CourseDefinition& course() {
       .strictClass = true,
       .refusesCode = refusesCode,
       .solution = solutionStages,
+      // The figures stand below the three-phase circuit.
+      .pictureBox = kFigureBox,
   };
   return definition;
 }
