@@ -356,7 +356,7 @@ class Walker {
 
   void startActions(std::vector<Action>& actions) {
     for (const CourseDefinition* course : app_.courses()) {
-      QAbstractButton* button = buttonOf(screens::StartF, course->startButton);
+      QAbstractButton* button = buttonOf(screens::StartF, course->button.name);
       if (!button) continue;
       Action a = press(screens::StartF, button);
       a.kind = Action::Kind::StartCourse;
@@ -716,7 +716,7 @@ class Walker {
 QStringList rowOrder(kairo::Application& app) {
   QStringList order;
   for (const CourseDefinition* course : app.courses())
-    order << app.text(screens::StartF, QString::fromUtf8(course->startButton));
+    order << app.text(screens::StartF, QString::fromUtf8(course->button.name));
   order << QStringList{"start",
                        "解答チェック",
                        "NEXT",

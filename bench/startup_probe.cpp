@@ -25,7 +25,7 @@ void openEveryWindow(kairo::Application& app, bool listMappings) {
   // A problem of the first course on the drawing screen, so its canvas holds a circuit like in
   // use.
   const kairo::CourseDefinition& course = *app.courses().front();
-  press(app, screens::StartF, course.startButton);
+  press(app, screens::StartF, course.button.name);
   press(app, course.firstExercise, "cmdSuuti");
   bench::settle(counter);
   // Each window opened and painted once, then put away again as the courses do; the start and

@@ -7,73 +7,83 @@
 #include "core/circuit_code.h"
 #include "diagram/canvas.h"
 #include "diagram/elements.h"
-#include "ui/code_panel.h"
 
 namespace kairo {
 namespace {
 
-void setPanel(Application& app, std::size_t label, const QString& text) {
-  app.setText(screens::SetForm, QString::fromUtf8(kCodePanelLabels[label]), text);
+// A code read by its circuit is drawn as it is read, character by character: the elements whose
+// kind it gives, the source once it is complete, and the source text after every character.
+void drawAsRead(Canvas& canvas, ExerciseState& state, const ReplayPlan& plan, bool directCurrent) {
+  for (const ReplayStep& step : plan.steps) {
+    if (const auto* e = std::get_if<ElementStep>(&step)) {
+      drawElement(canvas, state, e->position, e->kind);
+      printElementValue(canvas, state, e->position, e->kind, e->textLabel, e->separator);
+    } else if (std::holds_alternative<FinishStep>(step)) {
+      drawSource(canvas, state, directCurrent);
+    }
+    canvas.moveTo(1300, 1450);
+    canvas.printItems({state.voltageE, "V"});
+  }
 }
 
-void showElement(Application& app, Canvas& canvas, const ElementStep& e) {
-  ExerciseState& state = app.state();
-  drawElement(canvas, state, e.position, e.kind);
-  setPanel(app, std::size_t(e.position), e.kindLabel());
-  setPanel(app, std::size_t(e.position) + 3, e.valueLabel);
-  printElementValue(canvas, state, e.position, e.kind, e.textLabel, e.separator);
-}
-
-// The exercise opens on the replayed problem as on a freshly generated one: no answer, no verdict,
-// no misses and no other window left over from an earlier question.
-void openExercise(Application& app, Canvas& canvas, const CourseDefinition& course) {
-  ExerciseState& state = app.state();
-  state.cursorX = 1000;
-  setPanel(app, 7, course.codeClass);
-  app.beginProblem(course);
-  app.open(course.firstExercise);
-  drawSource(canvas, state, course.directCurrent);
-  app.hide(screens::StartF);
-}
-
-// The course whose problem a complete code is: the one whose class character it carries where a
-// course insists on its own, else the first that takes its circuit.
-const CourseDefinition* courseOf(Application& app, const FinishStep& finish) {
+// The course that insists on the code's eighth character as its own, if one does.
+const CourseDefinition* strictCourseOf(Application& app, QStringView code) {
+  const QList<char32_t> folded = foldedCode(code);
+  if (folded.size() < 8) return nullptr;
   for (const CourseDefinition* course : app.courses())
-    if (course->strictClass && finish.classChar == char32_t(course->codeClass.unicode()))
-      return course;
-  for (const CourseDefinition* course : app.courses())
-    if (!course->strictClass && course->claimsCircuit && course->claimsCircuit(finish))
-      return course;
+    if (course->problem.strictClass && course->problem.hasClass(folded[7])) return course;
   return nullptr;
 }
 
-// The course a plan opens and why that course turns the code down, if it does.
-const CourseDefinition* courseOf(Application& app, QStringView code, const ReplayPlan& plan,
-                                 QString& why) {
-  if (plan.steps.size() < 8) return nullptr;  // refused by the decoding already
-  const FinishStep& finish = std::get<FinishStep>(plan.steps[7]);
-  // The eighth character names a course, and only the courses there are.
+// The course of a complete code no course insists on: the first that takes its circuit, when its
+// eighth character is a class of one of the courses there are.
+const CourseDefinition* circuitCourseOf(Application& app, const FinishStep& finish, QString& why) {
   QStringList classes;
-  for (const CourseDefinition* each : app.courses()) classes << each->codeClass;
-  if (!classes.contains(QString::fromUcs4(&finish.classChar, 1))) {
+  bool known = false;
+  for (const CourseDefinition* course : app.courses()) {
+    for (const char16_t* c = course->problem.classes; *c; ++c) classes << QString(QChar(*c));
+    known = known || course->problem.hasClass(finish.classChar);
+  }
+  if (!known) {
     why = codePositionRefusal(8, classes.join(QCoreApplication::translate("Kairo", "、")));
     return nullptr;
   }
-  const CourseDefinition* course = courseOf(app, finish);
-  if (!course) {
-    why = QCoreApplication::translate("Kairo", "この回路コードの問題はありません。");
+  for (const CourseDefinition* course : app.courses())
+    if (!course->problem.strictClass && course->problem.claimsCircuit &&
+        course->problem.claimsCircuit(finish))
+      return course;
+  why = QCoreApplication::translate("Kairo", "この回路コードの問題はありません。");
+  return nullptr;
+}
+
+// The course whose problem the code is, with the plan it is read by; nothing and why when the code
+// is no problem of any course.
+const CourseDefinition* courseOf(Application& app, QStringView code,
+                                 std::optional<ReplayPlan>& plan, QString& why) {
+  const CourseDefinition* strict = strictCourseOf(app, code);
+  plan = (strict ? strict->problem.decode : decodeCircuitCode)(code, app.state(), &why);
+  if (!plan || plan->steps.size() < 8) return nullptr;
+  const CourseDefinition* course =
+      strict ? strict : circuitCourseOf(app, std::get<FinishStep>(plan->steps[7]), why);
+  if (!course || !course->problem.refusesCode) return course;
+  ExerciseState replayed = app.state();
+  for (const ReplayStep& step : plan->steps) applyStep(replayed, step);
+  if (const std::optional<QString> refusal = course->problem.refusesCode(code, replayed)) {
+    why = *refusal;
     return nullptr;
   }
-  if (course->refusesCode) {
-    ExerciseState replayed = app.state();
-    for (const ReplayStep& step : plan.steps) applyStep(replayed, step);
-    if (const std::optional<QString> refusal = course->refusesCode(code, replayed)) {
-      why = *refusal;
-      return nullptr;
-    }
-  }
   return course;
+}
+
+// The single-phase code of the circuit the state holds, as the panel shows it: an element the code
+// kept is coded as it stands.
+QString singlePhaseCode(const ExerciseState& state, QChar classChar) {
+  std::array<int, 3> kinds{}, steps{};
+  for (int k = 1; k <= 3; ++k) {
+    kinds[k - 1] = state.elementKind(k);
+    steps[k - 1] = kinds[k - 1] == 1 ? state.resistance(k) / 10 : state.lcValue(k);
+  }
+  return encodeCircuitCode(int(state.voltageE) / 10, kinds, steps, classChar);
 }
 
 }  // namespace
@@ -84,29 +94,23 @@ void replayCode(Application& app) {
   // what is wrong with it.
   const QString code = app.text(screens::StartF, QStringLiteral("passtxt"));
   QString why;
-  std::optional<ReplayPlan> plan = decodeCircuitCode(code, state, &why);
-  const CourseDefinition* course = plan ? courseOf(app, code, *plan, why) : nullptr;
+  std::optional<ReplayPlan> plan;
+  const CourseDefinition* course = courseOf(app, code, plan, why);
   app.setText(screens::StartF, QStringLiteral("lblCodeError"), why);
   if (!course) return;
-  app.lockSolution();
 
   app.open(screens::SetForm);
+  for (const ReplayStep& step : plan->steps) applyStep(state, step);
   state.unitText = QStringLiteral("Ω");
-  Canvas& canvas = app.canvas();
-  canvas.clearCanvas();
-
-  for (const ReplayStep& step : plan->steps) {
-    applyStep(state, step);
-    if (const auto* source = std::get_if<SourceStep>(&step))
-      setPanel(app, 0, source->label);
-    else if (const auto* element = std::get_if<ElementStep>(&step))
-      showElement(app, canvas, *element);
-    else if (std::holds_alternative<FinishStep>(step))
-      openExercise(app, canvas, *course);
-    // The source text follows every character; unitText stays "Ω" for the element texts.
-    canvas.moveTo(1300, 1450);
-    canvas.printItems({state.voltageE, "V"});
+  if (course->problem.strictClass) {
+    const QList<char32_t> folded = foldedCode(code);
+    app.poseProblem(*course, QString::fromUcs4(folded.data(), folded.size()));
+  } else {
+    app.poseProblem(
+        *course, singlePhaseCode(state, QChar(course->problem.classes[0])),
+        [&](Canvas& canvas) { drawAsRead(canvas, state, *plan, course->directCurrent); });
   }
+  app.hide(screens::StartF);
 }
 
 }  // namespace kairo

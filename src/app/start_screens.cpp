@@ -54,7 +54,7 @@ QWidget* createStartF(Application& app) {
   QWidget* form = buildForm(kStartF);
   onClick(form, "Command1", [&app] { app.open(screens::Setsumei); });
   for (const CourseDefinition* course : app.courses())
-    onClick(form, course->startButton, [&app, course] { app.startCourse(*course); });
+    onClick(form, course->button.name, [&app, course] { app.startCourse(*course); });
   onClick(form, "Command5", [&app] { replayCode(app); });
   onClick(form, "Command6", [&app] { app.quit(); });
   onClick(form, "cmdRecord", [&app] { app.open(screens::Kiroku); });

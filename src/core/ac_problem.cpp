@@ -1,6 +1,7 @@
 #include "core/ac_problem.h"
 
 #include "core/circuit_code.h"
+#include "core/exercise_state.h"
 #include "core/expected.h"
 #include "core/random.h"
 
@@ -45,6 +46,13 @@ AcProblem generateProblem(Random& random) {
 
 QString circuitCode(const AcProblem& problem, QChar classChar) {
   return encodeCircuitCode(problem.voltageStep, problem.kinds, problem.steps, classChar);
+}
+
+QString writeProblem(ExerciseState& state, const AcProblem& problem, QChar classChar) {
+  applyProblem(state, problem);
+  const QString code = circuitCode(problem, classChar);
+  state.codeClass = code.back().unicode();
+  return code;
 }
 
 }  // namespace kairo

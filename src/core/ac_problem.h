@@ -35,4 +35,8 @@ AcProblem generateProblem(Random& random);
 // where the course has one of its own).
 QString circuitCode(const AcProblem& problem, QChar classChar = QChar());
 
+// A generated problem for the state: written in (applyProblem) with its code's class character
+// (codeClass); returns its code.
+QString writeProblem(ExerciseState& state, const AcProblem& problem, QChar classChar = QChar());
+
 }  // namespace kairo

@@ -220,9 +220,10 @@ void applyStep(ExerciseState& state, const ReplayStep& step) {
       state.lcValue(e->position) = e->value;
       state.resistance(e->position) = 0;
     }
-  } else if (std::holds_alternative<FinishStep>(step)) {
+  } else if (const auto* finish = std::get_if<FinishStep>(&step)) {
     // The opened exercise starts a fresh question.
     state.missCount = 0;
+    state.codeClass = finish->classChar;
   }
 }
 

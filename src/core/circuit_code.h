@@ -85,8 +85,9 @@ std::optional<QString> strictFormRefusal(QStringView code, const QString& wrongL
 // dropped, one entry per character.
 QList<char32_t> foldedCode(QStringView code);
 
-// The exercise-state writes of one step: voltage, element fields and kind, and the miss counter
-// reset when the code is complete. Panel labels and drawing are the handler's.
+// The exercise-state writes of one step: voltage, element fields and kind, and when the code is
+// complete its class character (codeClass) and the miss counter reset. Panel labels and drawing are
+// the handler's.
 void applyStep(ExerciseState& state, const ReplayStep& step);
 
 }  // namespace kairo

@@ -33,8 +33,8 @@ struct ExerciseState {
   Complex current1, current2, current3;
   // 1 resistor, 2 capacitor, 3 coil; 0 while no intermediate problem has set it.
   int kind1 = 0, kind2 = 0, kind3 = 0;
-  // The eighth character of the problem's code where its course tells problems apart by it (how
-  // a load is connected); 0 where it does not.
+  // The eighth character of the problem's code, as read or generated; a course may tell its
+  // problems apart by it (how a load is connected). 0 before the first problem.
   char32_t codeClass = 0;
   // The stages of the problem's worked solution the student has earned (bit s − 1 for stage s):
   // each answered right or shown by a follow-up's third miss. A new problem locks them all again.

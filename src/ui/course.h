@@ -9,8 +9,10 @@
 
 #include "core/check.h"
 #include "core/circuit_code.h"
+#include "core/problem.h"
 #include "core/solution.h"
 #include "diagram/canvas.h"
+#include "ui/button_face.h"
 
 namespace kairo {
 
@@ -61,16 +63,24 @@ struct Route {
   std::span<const RouteStep> steps;
 };
 
+// A course's picture button on the start screen.
+struct CourseButton {
+  const char* name;     // object name on StartF ("Command3")
+  const char* face;     // face text ("EASY"), marked for translation
+  FacePalette colours;  // of its face
+  int stars;            // on its face, for its level
+  int left, top;        // twips on StartF; every course button is 1575 × 1215
+};
+
 // A course as data: everything the program needs to know of it. The program reads the list of
 // courses (courses/courses.h) and names no window or check of one course.
 struct CourseDefinition {
-  const char* key;          // "easy", "normal", "hard"
-  const char* title;        // as the learning record names it: "初級", "中級", "上級"
-  const char* startButton;  // its button on the start screen
-  // What that button does (the code panel is emptied and the worked solution locked after it).
+  const char* key;    // "easy", "normal", "hard"
+  const char* title;  // as the learning record names it: "初級", "中級", "上級"
+  CourseButton button;
+  // What its button does (the code panel is emptied and the worked solution locked after it).
   std::span<const RouteStep> start;
   ScreenId firstExercise;  // the exercise whose "start" (cmdSuuti) poses a new problem
-  void (*startProblem)(Session& session);
   // Every window of the course, built hidden on first use from its layout table; the program
   // wires the check buttons and the routes.
   std::span<const ScreenId> windows;
@@ -79,14 +89,11 @@ struct CourseDefinition {
   std::span<const Route> routes;
   // The window a check opens when the course is passed.
   ScreenId passed;
-  // Replay: the class character its codes carry. A course whose codes must carry it (`strictClass`)
-  // claims every complete code with that character; the others claim by the circuit.
-  QChar codeClass;
-  bool strictClass = false;
-  bool (*claimsCircuit)(const FinishStep& finish) = nullptr;
-  // Why a claimed code is no problem of this course, with the state the code leaves; nothing when
-  // it is one.
-  std::optional<QString> (*refusesCode)(QStringView code, const ExerciseState& replayed) = nullptr;
+  // Its problems: their codes, how they are read and refused, and the generator.
+  ProblemType problem;
+  // The problem drawn whole when it is posed; nullptr draws the single-phase circuit with "Z"
+  // names.
+  Drawing drawProblem = nullptr;
   // The stages of its worked solution for the circuit of the state (empty when it has no answer).
   QList<SolutionStage> (*solution)(const ExerciseState& state) = nullptr;
   // Whether the source is drawn as a direct-current source.

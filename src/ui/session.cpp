@@ -17,6 +17,13 @@ namespace kairo {
 
 namespace {
 
+// The single-phase circuit whole, with "Z" names, at the drawing cursor's home.
+void drawSinglePhase(Canvas& canvas, ExerciseState& state) {
+  state.originX = 1000;
+  state.originY = 1000;
+  drawWholeCircuit(canvas, state, QStringLiteral("Z"), QStringLiteral(":"));
+}
+
 std::vector<ScreenId> everyWindow(std::span<const CourseDefinition* const> courses) {
   std::vector<ScreenId> all(std::begin(kProgramScreens), std::end(kProgramScreens));
   for (const CourseDefinition* course : courses)
@@ -62,7 +69,8 @@ void Session::wire(const CourseDefinition& course, ScreenId id, QWidget* form) {
   if (const CheckSpec* check = course.checkOf(id))
     onClick(form, check->button, [this, check] { runCheck(*this, *check); });
   if (id == course.firstExercise)
-    onClick(form, "cmdSuuti", [this, start = course.startProblem] { start(*this); });
+    onClick(form, "cmdSuuti",
+            [this, &course] { poseProblem(course, course.problem.generate(random_, state_)); });
   for (const Route& route : course.routes)
     if (route.window == id && route.button)
       onClick(form, route.button, [this, &route] { run(route.steps); });
@@ -209,18 +217,19 @@ void Session::beginProblem(const CourseDefinition& course) {
   }
 }
 
-void Session::poseAcProblem(const CourseDefinition& course, const AcProblem& problem,
-                            QChar classChar) {
+void Session::poseProblem(const CourseDefinition& course, const QString& code,
+                          const std::function<void(Canvas&)>& drawing) {
   // No window may go on showing, or checking, the earlier problem.
   beginProblem(course);
-  Canvas& drawing = canvas();
-  drawing.clearCanvas();
+  Canvas& canvas = this->canvas();
+  canvas.clearCanvas();
   state_.missCount = 0;
-  state_.originX = 1000;
-  state_.originY = 1000;
-  applyProblem(state_, problem);
-  drawWholeCircuit(drawing, state_, QStringLiteral("Z"), QStringLiteral(":"));
-  showCircuitCode(*this, circuitCode(problem, classChar));
+  if (drawing)
+    drawing(canvas);
+  else
+    (course.drawProblem ? course.drawProblem : drawSinglePhase)(canvas, state_);
+  showCircuitCode(*this, code);
+  open(course.firstExercise);
 }
 
 void Session::run(std::span<const RouteStep> steps) {

@@ -3,11 +3,11 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
 
-#include "core/ac_problem.h"
 #include "core/check.h"
 #include "core/exercise_state.h"
 #include "core/random.h"
@@ -68,9 +68,12 @@ class Session : public QObject {
   // but the first exercise is hidden and every exercise window emptied, so nothing on screen
   // belongs to the earlier problem. The caller opens the first exercise.
   void beginProblem(const CourseDefinition& course);
-  // An alternating-current problem of `course` on the drawing: a new problem begun, the circuit
-  // drawn with its values and coded (`classChar` where the course has a class of its own).
-  void poseAcProblem(const CourseDefinition& course, const AcProblem& problem, QChar classChar);
+  // The problem the state holds, of `course`, on the drawing (its "start", a replayed code): a
+  // new problem begun, the drawing emptied and the problem drawn, `code` on the panel, the first
+  // exercise opened. `drawing` draws it instead of the course's way, for a code drawn as it is
+  // read.
+  void poseProblem(const CourseDefinition& course, const QString& code,
+                   const std::function<void(Canvas&)>& drawing = nullptr);
   // Runs the steps of a route, in order.
   void run(std::span<const RouteStep> steps);
 

@@ -22,7 +22,7 @@ class CourseTables : public QObject {
         missing << id.name() + '/' + QString::fromUtf8(name);
     };
     for (const CourseDefinition* course : app.courses()) {
-      need(screens::StartF, course->startButton, static_cast<QAbstractButton*>(nullptr));
+      need(screens::StartF, course->button.name, static_cast<QAbstractButton*>(nullptr));
       need(course->firstExercise, "cmdSuuti", static_cast<QAbstractButton*>(nullptr));
       for (const CheckSpec& check : course->checks) {
         need(check.screen, check.button, static_cast<QAbstractButton*>(nullptr));

@@ -183,7 +183,7 @@ class RecordWindow : public QObject {
     {
       Program p(recordIn(dir));
       for (const CourseDefinition* course : p.app.courses()) {
-        p.d.click(StartF, course->startButton);
+        p.d.click(StartF, course->button.name);
         for (int k = 0; k < 4; ++k) {
           p.d.click(course->firstExercise, "cmdSuuti");
           p.miss(course->firstExercise);

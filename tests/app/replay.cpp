@@ -190,6 +190,14 @@ class Replay : public QObject {
     QCOMPARE(app.canvas().printedTexts(), QStringList({" 50 V", "Z1: 20 Ω", "Z3: 1 mH"}));
     QVERIFY(acSource(app));
     QCOMPARE(d.visibleScreens(), QStringList({"Normali", "SetForm"}));
+
+    // With no problem before, the kept element is the empty one (0 Ω), and the panel (which the
+    // record files) codes it so: a full code that replays the same circuit.
+    Application fresh;
+    Driver f(fresh);
+    fresh.start();
+    replay(f, "51432511");
+    QCOMPARE(panel(f), chars("51132012"));
   }
 
   // A code shorter than eight characters, the blanks around it not counted, is refused and draws

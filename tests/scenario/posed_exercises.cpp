@@ -126,10 +126,10 @@ class PosedExercises : public QObject {
     Driver d(app);
     app.start();
     for (const CourseDefinition* course : app.courses()) {
-      d.click(StartF, course->startButton);
+      d.click(StartF, course->button.name);
       missOnce(d, *course);
       d.click(SetForm, "Command1");
-      d.click(StartF, course->startButton);
+      d.click(StartF, course->button.name);
       for (const CheckSpec& check : course->checks) {
         if (!d.created(check.screen)) continue;
         const QString name = check.screen.name();
@@ -156,7 +156,7 @@ class PosedExercises : public QObject {
         {"course start",
          [](EasyCourse& d) {
            for (const CourseDefinition* course : d.app().courses())
-             if (course->firstExercise == Hardi) d.click(StartF, course->startButton);
+             if (course->firstExercise == Hardi) d.click(StartF, course->button.name);
          },
          Hardi, "txtZ"},
         {"replay", [](EasyCourse& d) { replay(d, "a1235472"); }, Normali, "txtrr"},

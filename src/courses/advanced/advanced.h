@@ -13,6 +13,7 @@ namespace kairo {
 
 class Session;
 class Canvas;
+class Random;
 struct ExerciseState;
 
 namespace advanced {
@@ -30,8 +31,9 @@ std::span<const CheckSpec> checks();
 std::span<const Route> routes();
 std::span<const RouteStep> startSteps();
 
-// "start" on Hardi: intermediate draws, repeated until the problem is one of this course.
-void startProblem(Session& app);
+// "start" on Hardi: intermediate draws, repeated until the problem is one of this course, written
+// into the state; its code.
+QString generate(Random& random, ExerciseState& state);
 
 // ---- Drawings: the circuit again, with one figure beside it ----
 

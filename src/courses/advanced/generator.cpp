@@ -3,7 +3,6 @@
 #include "core/random.h"
 #include "courses/advanced/advanced.h"
 #include "courses/advanced/quantities.h"
-#include "ui/session.h"
 
 namespace kairo::advanced {
 namespace {
@@ -16,12 +15,12 @@ bool posed(const AcProblem& problem) {
 
 }  // namespace
 
-void startProblem(Session& app) {
+QString generate(Random& random, ExerciseState& state) {
   // The intermediate course's seven draws, all again until the problem is one a student can
   // answer meaningfully: settled before anything is shown.
-  AcProblem problem = drawProblem(app.random());
-  while (!posed(problem)) problem = drawProblem(app.random());
-  app.poseAcProblem(course(), problem, course().codeClass);
+  AcProblem problem = drawProblem(random);
+  while (!posed(problem)) problem = drawProblem(random);
+  return writeProblem(state, problem, QChar(course().problem.classes[0]));
 }
 
 }  // namespace kairo::advanced

@@ -41,8 +41,10 @@ void drawBeginnerValues(ExerciseState& state, Random& random);
 // The code panel of a beginner problem, lblE .. lblxx: the source digit, three resistor kinds,
 // the three value digits ("a" for 100) and the direct-current class.
 QString beginnerCircuitCode(const ExerciseState& state);
-// "start" on EasyR1: a new problem drawn, labelled and coded on the drawing screen.
-void startProblem(Session& app);
+// "start" on EasyR1: a new problem written into the state; its code.
+QString generate(Random& random, ExerciseState& state);
+// The problem on the drawing screen: the circuit, its values and the source voltage.
+void drawCircuit(Canvas& canvas, ExerciseState& state);
 
 // ---- Drawings ----
 

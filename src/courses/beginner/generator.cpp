@@ -1,12 +1,10 @@
-// The problem generator of the beginner course: three resistors and a source, drawn, labelled
-// and summarised in the code panel.
+// The problem generator of the beginner course: three resistors and a source, and how the
+// problem is drawn and labelled.
 #include "core/circuit_code.h"
 #include "core/random.h"
 #include "courses/beginner/beginner.h"
 #include "diagram/canvas.h"
 #include "diagram/elements.h"
-#include "ui/code_panel.h"
-#include "ui/session.h"
 
 namespace kairo::beginner {
 
@@ -28,14 +26,13 @@ QString beginnerCircuitCode(const ExerciseState& state) {
       {state.resistance1 / 10, state.resistance2 / 10, state.resistance3 / 10});
 }
 
-void startProblem(Session& app) {
-  ExerciseState& state = app.state();
-  // No window may go on showing, or checking, the earlier problem.
-  app.beginProblem(course());
-  Canvas& canvas = app.canvas();
-  canvas.clearCanvas();
-  state.missCount = 0;
+QString generate(Random& random, ExerciseState& state) {
+  drawBeginnerValues(state, random);
+  state.codeClass = U'1';
+  return beginnerCircuitCode(state);
+}
 
+void drawCircuit(Canvas& canvas, ExerciseState& state) {
   state.branch2X = 2000;
   state.originY = 1000;
   state.originX = 1000;
@@ -46,11 +43,7 @@ void startProblem(Session& app) {
   tateteiko(canvas, state);
   tateteiko0(canvas, state);
   dengen(canvas, state);
-
-  drawBeginnerValues(state, app.random());
   printValueLabels(canvas, state);  // leaves unitText "V"
-
-  showCircuitCode(app, beginnerCircuitCode(state));
 }
 
 }  // namespace kairo::beginner

@@ -2,14 +2,13 @@
 // an answer, drawn with its values and coded.
 #include "core/random.h"
 #include "courses/intermediate/intermediate.h"
-#include "ui/session.h"
 
 namespace kairo::intermediate {
 
-void startProblem(Session& app) {
+QString generate(Random& random, ExerciseState& state) {
   // The problem is settled before anything is shown, so a circuit without an answer (cancelling
   // reactances) is never drawn or written.
-  app.poseAcProblem(course(), generateProblem(app.random()), QChar());
+  return writeProblem(state, generateProblem(random));
 }
 
 }  // namespace kairo::intermediate

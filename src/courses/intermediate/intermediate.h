@@ -15,6 +15,7 @@ namespace kairo {
 
 class Session;
 class Canvas;
+class Random;
 struct ExerciseState;
 
 namespace intermediate {
@@ -33,8 +34,8 @@ std::span<const CheckSpec> checks();
 std::span<const Route> routes();
 std::span<const RouteStep> startSteps();
 
-// "start" on Normali: a new problem, drawn with its values, and the code panel filled.
-void startProblem(Session& app);
+// "start" on Normali: a new problem with an answer, written into the state; its code.
+QString generate(Random& random, ExerciseState& state);
 
 // ---- Drawings ----
 
