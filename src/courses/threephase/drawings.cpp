@@ -150,8 +150,9 @@ void drawThreePhase(Canvas& canvas, const ExerciseState& state) {
     circuit.impedance(loadC, kLoadCentre, kUpRight);
     circuit.dot(kLoadCentre);
   }
-  circuit.label(isDelta(state) ? QCoreApplication::translate("Kairo", "Δ結線")
-                               : QCoreApplication::translate("Kairo", "Y結線"),
+  // The connection as a drawing names it, which English words differently from a question.
+  circuit.label(isDelta(state) ? QCoreApplication::translate("Kairo", "Δ結線", "drawing")
+                               : QCoreApplication::translate("Kairo", "Y結線", "drawing"),
                 loadA, kUp, kDot);
 }
 
