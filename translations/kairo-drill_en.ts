@@ -1078,5 +1078,19 @@
         <source>Δ → Y：線電流も電力も 1/3 になります。</source>
         <translation>Δ → Y: the line current and the power both become a third.</translation>
     </message>
+    <message>
+        <source>Δ結線</source>
+        <comment>drawing</comment>
+        <translation>Δ connection</translation>
+    </message>
+    <message>
+        <source>Y結線</source>
+        <comment>drawing</comment>
+        <translation>Y connection</translation>
+    </message>
+    <message>
+        <source>１相分の負荷 Z</source>
+        <translation>One phase of the load, Z</translation>
+    </message>
 </context>
 </TS>

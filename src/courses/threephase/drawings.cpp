@@ -2,7 +2,6 @@
 #include <QCoreApplication>
 #include <QPointF>
 #include <QRectF>
-#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -17,8 +16,6 @@ namespace kairo::threephase {
 
 namespace {
 
-const double kRoot3 = std::sqrt(3.0);
-
 // The source and the load are stars (or a triangle) of arms kArm long from their centres, their
 // corners joined by the lines a, b, c: a from the top corners; b from the source's lower right
 // corner straight to the load's lower left; c from the source's lower left corner under b to the
@@ -32,14 +29,14 @@ constexpr double kLineC = 1380;  // where line c runs
 constexpr double kCos30 = 0.8660254037844386;
 constexpr QPointF kUp{0, -1}, kRight{kCos30, 0.5}, kLeft{-kCos30, 0.5};
 constexpr QPointF kUpLeft{-0.5, -kCos30}, kUpRight{0.5, -kCos30};
-constexpr double kTextLeft = 1143;  // of the line names, just past the source
+constexpr double kTextLeft = 1143;  // the middle of the line names, just past the source
 constexpr double kVoltageArrow = 1400;
 // The impedance symbol: a rectangle this long along its wire and this wide across.
 constexpr double kBoxLength = 320, kBoxWidth = 120;
 constexpr double kDot = 30;       // a junction's radius
 constexpr double kTerminal = 40;  // an open terminal's radius
 // The one phase: its elements drawn from this origin, as the single-phase circuit is from
-// (1000, 1000); its terminals where that circuit has its source, its wires at the lines a and b.
+// (1000, 1000), its terminals where that circuit has its source and its top wire level with line a.
 constexpr QPoint kPhaseOrigin{2100, 350};
 
 // The figures below everything else, across the whole picture.
@@ -55,7 +52,7 @@ QPointF along(QPointF from, QPointF to, double distance) {
 // The wires and symbols of the circuit, in the colour of every element symbol.
 class Circuit {
  public:
-  explicit Circuit(Canvas& canvas) : canvas_(canvas), texts_(canvas, kFigureBox) {}
+  explicit Circuit(Canvas& canvas) : canvas_(canvas), figure_(canvas, kFigureBox) {}
 
   void wire(QPointF from, QPointF to) {
     canvas_.drawLine(from.x(), from.y(), to.x(), to.y(), kElementColour);
@@ -93,22 +90,22 @@ class Circuit {
 
   // `text` beside `at`, a gap and `clearance` off it in the direction `outward`.
   void label(const QString& text, QPointF at, QPointF outward, double clearance = 0) {
-    const QSizeF size = texts_.size(text);
+    const QSizeF size = figure_.size(text);
     const double reach =
         std::abs(outward.x()) * size.width() / 2 + std::abs(outward.y()) * size.height() / 2;
     const QPointF centre = at + outward * (clearance + kFigureGap + reach);
-    texts_.label(text, centre - QPointF(size.width(), size.height()) / 2);
+    figure_.label(text, centre - QPointF(size.width(), size.height()) / 2);
   }
 
   // An arrow with a head at either end.
   void doubleArrow(QPointF from, QPointF to) {
-    texts_.arrow((from + to) / 2, from, kForeground);
-    texts_.arrow((from + to) / 2, to, kForeground);
+    figure_.arrow((from + to) / 2, from, kForeground);
+    figure_.arrow((from + to) / 2, to, kForeground);
   }
 
  private:
   Canvas& canvas_;
-  Figure texts_;
+  Figure figure_;
 };
 
 QPointF corner(QPointF centre, QPointF direction) {
@@ -150,8 +147,9 @@ void drawThreePhase(Canvas& canvas, const ExerciseState& state) {
     circuit.impedance(loadC, kLoadCentre, kUpRight);
     circuit.dot(kLoadCentre);
   }
-  circuit.label(isDelta(state) ? QCoreApplication::translate("Kairo", "Δ結線")
-                               : QCoreApplication::translate("Kairo", "Y結線"),
+  // The connection as a drawing names it, which English words differently from a question.
+  circuit.label(isDelta(state) ? QCoreApplication::translate("Kairo", "Δ結線", "drawing")
+                               : QCoreApplication::translate("Kairo", "Y結線", "drawing"),
                 loadA, kUp, kDot);
 }
 
@@ -185,6 +183,11 @@ void circuitWith(Canvas& canvas, ExerciseState& state, FigureOf figure) {
   if (zMagnitude(state) > 0 && state.voltageE > 0) figure(canvas, state);
 }
 
+// The source's phase voltage, Va's size in either connection.
+double sourcePhaseVoltage(const ExerciseState& s) {
+  return s.voltageE / std::numbers::sqrt3;
+}
+
 // The phasor of `size` at `degrees`.
 Complex polar(double size, double degrees) {
   const double t = degrees * std::numbers::pi / 180;
@@ -198,13 +201,13 @@ Phasor phasor(const QString& name, double size, double degrees, double scale, co
 
 // Va, Vb, Vc of the source and the line voltage Vab = Va − Vb = V∠30° from one origin.
 void voltagePhasors(Canvas& canvas, const ExerciseState& s) {
-  const double v = s.voltageE, scale = 1 / v;
+  const double vp = sourcePhaseVoltage(s), scale = 1 / s.voltageE;
   const QString volts = QStringLiteral("V");
   drawPhasors(canvas, kBand,
-              {phasor(QStringLiteral("Va"), v / kRoot3, 0, scale, kForeground, volts),
-               phasor(QStringLiteral("Vb"), v / kRoot3, -120, scale, kForeground, volts),
-               phasor(QStringLiteral("Vc"), v / kRoot3, 120, scale, kForeground, volts),
-               phasor(QStringLiteral("Vab"), v, 30, scale, kForeground, volts)});
+              {phasor(QStringLiteral("Va"), vp, 0, scale, kForeground, volts),
+               phasor(QStringLiteral("Vb"), vp, -120, scale, kForeground, volts),
+               phasor(QStringLiteral("Vc"), vp, 120, scale, kForeground, volts),
+               phasor(QStringLiteral("Vab"), s.voltageE, 30, scale, kForeground, volts)});
 }
 
 // P, Q and S of the whole load with θ.
@@ -220,7 +223,7 @@ void powerTriangle(Canvas& canvas, const ExerciseState& s) {
 // phase current Iab) at one current scale, the longest a little shorter than the voltages so
 // that a current in phase with Va still shows its own head.
 void phasorDiagram(Canvas& canvas, const ExerciseState& s) {
-  const double vp = s.voltageE / kRoot3, il = lineCurrent(s), theta = zAngle(s);
+  const double vp = sourcePhaseVoltage(s), il = lineCurrent(s), theta = zAngle(s);
   const double vScale = 1 / vp, iScale = 0.8 / il;
   const QString amperes = QStringLiteral("A");
   const Phasor va = phasor(QStringLiteral("Va"), vp, 0, vScale, kForeground, QStringLiteral("V"));

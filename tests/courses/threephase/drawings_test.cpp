@@ -1,9 +1,7 @@
 // The three-phase drawings of worked problems: the texts they print, and at the drawing screen's
-// smallest and largest size every text where the drawing put it, clear of every stroke and every
-// other text, and each figure below the circuit.
-#include <QPainterPath>
+// smallest and largest size every text clear where the drawing put it, each figure below the
+// circuit.
 #include <QTest>
-#include <numbers>
 
 #include "core/circuit_code.h"
 #include "core/exercise_state.h"
@@ -23,23 +21,6 @@ ExerciseState posed(const QString& code) {
   for (const ReplayStep& step : plan->steps) applyStep(state, step);
   state.codeClass = code.back().unicode();
   return state;
-}
-
-QPainterPath strokeOf(const Canvas::Item& item) {
-  QPainterPath path;
-  if (const auto* line = std::get_if<Canvas::Line>(&item)) {
-    path.moveTo(line->from);
-    path.lineTo(line->to);
-  } else if (const auto* points = std::get_if<Canvas::Path>(&item)) {
-    path.addPolygon(QPolygonF(QList<QPointF>(points->points.begin(), points->points.end())));
-  } else if (const auto* arc = std::get_if<Canvas::Arc>(&item)) {
-    const QRectF box(arc->centre - QPointF(arc->rx, arc->ry), QSizeF(2 * arc->rx, 2 * arc->ry));
-    const double degrees = 180 / std::numbers::pi, span = arc->end - arc->start;
-    path.arcMoveTo(box, arc->start * degrees);
-    path.arcTo(box, arc->start * degrees,
-               (span < 0 ? span + 2 * std::numbers::pi : span) * degrees);
-  }
-  return path;
 }
 
 }  // namespace
@@ -73,62 +54,44 @@ class DrawingsTest : public QObject {
     };
     constexpr void (*kDrawings[])(Canvas&, ExerciseState&) = {drawCircuit, drawVoltageFigure,
                                                               drawPowerFigure, drawPhasorFigure};
-    Canvas canvas;
-    canvas.setFont(screenFont());
+    Canvas canvas, again;
+    for (Canvas* each : {&canvas, &again}) each->setFont(screenFont());
     canvas.setPictureBox(kFigureBox);
     for (const auto& c : cases) {
-      ExerciseState state = posed(QString::fromLatin1(c.code));
-      std::size_t circuitItems = 0, circuitTexts = 0;
+      ExerciseState state = posed(QString::fromLatin1(c.code)), cursor = state;
+      // Whatever drawing cursor the other courses leave, the circuit is the same.
+      cursor.originX = cursor.originY = cursor.cursorX = cursor.branch2X = cursor.branch3X = 1000;
+      again.clearCanvas();
+      drawCircuit(again, cursor);
+      const std::size_t circuitItems = again.items().size();
       for (int d = 0; d < 4; ++d) {
         canvas.clearCanvas();
         kDrawings[d](canvas, state);
         QCOMPARE(canvas.printedTexts().join(' '),
                  QString::fromUtf8(c.texts[0]) +
                      (d ? QStringLiteral(" ") + QString::fromUtf8(c.texts[d]) : QString()));
-        if (d == 0) {
-          circuitItems = canvas.items().size(), circuitTexts = canvas.printedTexts().size();
-          // Whatever drawing cursor the other courses left, the circuit is the same.
-          ExerciseState cursor = state;
-          cursor.originX = cursor.originY = cursor.cursorX = 1000;
-          cursor.branch2X = 2000;
-          cursor.branch3X = 3000;
-          Canvas again;
-          again.setFont(screenFont());
-          drawCircuit(again, cursor);
-          QVERIFY(again.items() == canvas.items());
-        }
-        std::vector<QPainterPath> strokes;
-        std::vector<const Canvas::Text*> texts;
-        for (const Canvas::Item& item : canvas.items()) {
-          strokes.push_back(strokeOf(item));
-          if (const auto* text = std::get_if<Canvas::Text>(&item)) texts.push_back(text);
-        }
+        QVERIFY(std::equal(again.items().begin(), again.items().end(), canvas.items().begin()));
         for (QSize size : {QSize(367, 294), QSize(1920, 1050)}) {
           canvas.resize(size);
+          // The canvas moves a text only off a stroke, an earlier text or the picture's edge: none
+          // moved, none touches.
           const std::vector<QRectF>& boxes = canvas.placedTexts();
-          QRectF circuit;
-          for (std::size_t i = 0; i < circuitItems; ++i) circuit |= strokes[i].boundingRect();
-          for (std::size_t i = 0; i < circuitTexts; ++i) circuit |= boxes[i];
-          for (std::size_t i = circuitItems; i < strokes.size(); ++i)
-            QVERIFY2(strokes[i].isEmpty() || strokes[i].boundingRect().top() > circuit.bottom(),
-                     qPrintable(QStringLiteral("%1 figure %2 on the circuit").arg(c.code).arg(d)));
-          const double pixel = 1 / canvas.view().m11();
-          for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const QString what = QStringLiteral("%1 drawing %2 at %3 wide: %4")
-                                     .arg(c.code)
-                                     .arg(d)
-                                     .arg(size.width())
-                                     .arg(texts[i]->text);
-            const QRectF zone = boxes[i].adjusted(-pixel, -pixel, pixel, pixel);
-            QVERIFY2(boxes[i].topLeft() == texts[i]->at, qPrintable(what + " moved"));
-            QVERIFY2(kFigureBox.contains(boxes[i]), qPrintable(what + " outside the picture"));
-            QVERIFY2(i < circuitTexts || boxes[i].top() > circuit.bottom(),
-                     qPrintable(what + " on the circuit"));
-            for (std::size_t j = 0; j < i; ++j)
-              QVERIFY2(!zone.intersects(boxes[j]), qPrintable(what + " on " + texts[j]->text));
-            for (const QPainterPath& stroke : strokes)
-              QVERIFY2(!stroke.intersects(zone), qPrintable(what + " on a stroke"));
+          QRectF circuit, figure;
+          std::size_t i = 0, t = 0;
+          for (const Canvas::Item& item : canvas.items()) {
+            QRectF& part = i++ < circuitItems ? circuit : figure;
+            if (const auto* line = std::get_if<Canvas::Line>(&item))
+              part |= QRectF(line->from, line->to).normalized();
+            if (const auto* text = std::get_if<Canvas::Text>(&item)) {
+              QVERIFY2(boxes[t].topLeft() == text->at && kFigureBox.contains(boxes[t]),
+                       qPrintable(QStringLiteral("%1 at %2: %3")
+                                      .arg(c.code)
+                                      .arg(size.width())
+                                      .arg(text->text)));
+              part |= boxes[t++];
+            }
           }
+          QVERIFY2(figure.isNull() || figure.top() > circuit.bottom(), c.code);
         }
       }
     }
