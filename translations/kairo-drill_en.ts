@@ -932,7 +932,7 @@
     </message>
     <message>
         <source>三相</source>
-        <translation>Three-phase</translation>
+        <translation>3-PHASE</translation>
     </message>
     <message>
         <source>ただし、ω＝１０^4 rad/s、√3＝1.732 とする。</source>
@@ -1005,10 +1005,6 @@
     <message>
         <source>S＝√3・V・IL&#x3000;力率＝P／S</source>
         <translation>S = √3·V·IL   power factor = P/S</translation>
-    </message>
-    <message>
-        <source>Y→Δ：IL′＝3・IL&#x3000;P′＝3・P&#x3000;Δ→Y：IL′＝IL／3&#x3000;P′＝P／3</source>
-        <translation>Y→Δ: IL′ = 3·IL, P′ = 3·P   Δ→Y: IL′ = IL/3, P′ = P/3</translation>
     </message>
     <message>
         <source>Δ結線：負荷の各相には線間電圧がそのままかかります。</source>
@@ -1091,6 +1087,14 @@
     <message>
         <source>１相分の負荷 Z</source>
         <translation>One phase of the load, Z</translation>
+    </message>
+    <message>
+        <source>Y→Δ：IL′＝3・IL&#x3000;P′＝3・P</source>
+        <translation>Y→Δ: IL′ = 3·IL   P′ = 3·P</translation>
+    </message>
+    <message>
+        <source>Δ→Y：IL′＝IL／3&#x3000;P′＝P／3</source>
+        <translation>Δ→Y: IL′ = IL/3   P′ = P/3</translation>
     </message>
 </context>
 </TS>

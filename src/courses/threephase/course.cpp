@@ -1,6 +1,5 @@
 // The three-phase course (三相) as the program sees it.
 #include "courses/threephase/threephase.h"
-#include "ui/session.h"
 
 namespace kairo::threephase {
 namespace {
@@ -25,29 +24,32 @@ QWidget* createWindow(Session& app, ScreenId id) {
   return createResult(app, id);
 }
 
-void startProblem(Session& app) {
-  app.beginProblem(course());
-  generate(app.random(), app.state());
-}
-
 }  // namespace
 
 const CourseDefinition& course() {
   static const CourseDefinition definition{
       .key = "threephase",
       .title = QT_TRANSLATE_NOOP("Kairo", "三相"),
-      .startButton = "Command7",
+      // Violet: a colour of its own beside EASY's green, NORMAL's blue and HARD's red.
+      .button = {"Command7",
+                 QT_TRANSLATE_NOOP("Kairo", "三相"),
+                 {0xffdcc2f7, 0xff8b52d1, 0xff552a8f, 0xff311656, 0xff280f47},
+                 4,
+                 7560,
+                 4920},
       .start = startSteps(),
       .firstExercise = Sani,
-      .startProblem = startProblem,
       .windows = kWindows,
       .createWindow = createWindow,
       .checks = checks(),
       .routes = routes(),
       .passed = SanTSeikai,
-      .codeClass = QChar(u'4'),
-      .strictClass = true,
-      .refusesCode = refusesCode,
+      .problem = {.classes = u"45",
+                  .strictClass = true,
+                  .decode = decode,
+                  .refusesCode = refusesCode,
+                  .generate = generate},
+      .drawProblem = drawCircuit,
       .solution = solutionStages,
       // The figures stand below the three-phase circuit.
       .pictureBox = kFigureBox,

@@ -25,15 +25,25 @@ struct WorkedCode {
   double after[4];  // Vp′, Ip′, IL′, P′
 };
 constexpr WorkedCode kWorked[] = {
-    {"a1235474", {63.34, 115.47, 1.82, 1.82}, {498.46, -387.69, 631.48, 78.94},
+    {"a1235474",
+     {63.34, 115.47, 1.82, 1.82},
+     {498.46, -387.69, 631.48, 78.94},
      {200.00, 3.16, 5.47, 1495.38}},
-    {"a1235475", {63.34, 200.00, 3.16, 5.47}, {1495.38, -1163.08, 1894.45, 78.94},
+    {"a1235475",
+     {63.34, 200.00, 3.16, 5.47},
+     {1495.38, -1163.08, 1894.45, 78.94},
      {115.47, 1.82, 1.82, 498.46}},
-    {"a3124354", {27.74, 115.47, 4.16, 4.16}, {480.00, 1360.00, 1442.22, 33.28},
+    {"a3124354",
+     {27.74, 115.47, 4.16, 4.16},
+     {480.00, 1360.00, 1442.22, 33.28},
      {200.00, 7.21, 12.49, 1440.00}},
-    {"a3124355", {27.74, 200.00, 7.21, 12.49}, {1440.00, 4080.00, 4326.66, 33.28},
+    {"a3124355",
+     {27.74, 200.00, 7.21, 12.49},
+     {1440.00, 4080.00, 4326.66, 33.28},
      {115.47, 4.16, 4.16, 480.00}},
-    {"51234a54", {41.91, 57.74, 1.38, 1.38}, {227.76, -71.17, 238.62, 95.45},
+    {"51234a54",
+     {41.91, 57.74, 1.38, 1.38},
+     {227.76, -71.17, 238.62, 95.45},
      {100.00, 2.39, 4.13, 683.27}},
 };
 const WorkedCode& kY = kWorked[0];
@@ -93,7 +103,8 @@ class ThreePhaseCourse : public QObject {
       c.replay(code);
       QCOMPARE(c.visible(), names({Sani, SetForm}));
       QCOMPARE(c.d.text(SetForm, "lblxx"), code.right(1));
-      QVERIFY(c.d.text(Sani, "Label9").contains(delta ? "Δ結線の平衡三相負荷" : "Y結線の平衡三相負荷"));
+      QVERIFY(
+          c.d.text(Sani, "Label9").contains(delta ? "Δ結線の平衡三相負荷" : "Y結線の平衡三相負荷"));
       c.toReconnection(w);
       QVERIFY2(c.visible() == names({SanT, SetForm}), qPrintable(code));
       QVERIFY(c.d.text(SanT, "Label9").contains(delta ? "負荷をY結線に" : "負荷をΔ結線に"));
@@ -141,13 +152,20 @@ class ThreePhaseCourse : public QObject {
   void codesRefused_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("why");
-    QTest::newRow("full width, |Z| under the generator's 5 Ω") << "１２１３５８２５" << "";
-    QTest::newRow("no reactance") << "a1115564" << "三相の回路には、抵抗と、コンデンサかコイルが要ります。";
-    QTest::newRow("no resistor") << "a3321114" << "三相の回路には、抵抗と、コンデンサかコイルが要ります。";
-    QTest::newRow("resonance") << "512341a5" << "この回路には答えがありません（共振など）。";
-    QTest::newRow("kind a") << "51a34574" << "3文字目（素子2の種類）は 1〜3 です。";
-    QTest::newRow("value b") << "a12354b5" << "7文字目（素子3の値）は 1〜9 か a です。";
-    QTest::newRow("nine") << "a12354745" << "三相の回路コードは８文字です。";
+    QTest::newRow("full width, |Z| under the generator's 5 Ω") << "１２１３５８２５"
+                                                               << "";
+    QTest::newRow("no reactance") << "a1115564"
+                                  << "三相の回路には、抵抗と、コンデンサかコイルが要ります。";
+    QTest::newRow("no resistor") << "a3321114"
+                                 << "三相の回路には、抵抗と、コンデンサかコイルが要ります。";
+    QTest::newRow("resonance") << "512341a5"
+                               << "この回路には答えがありません（共振など）。";
+    QTest::newRow("kind a") << "51a34574"
+                            << "3文字目（素子2の種類）は 1〜3 です。";
+    QTest::newRow("value b") << "a12354b5"
+                             << "7文字目（素子3の値）は 1〜9 か a です。";
+    QTest::newRow("nine") << "a12354745"
+                          << "三相の回路コードは８文字です。";
   }
   void codesRefused() {
     QFETCH(QString, code);
@@ -165,12 +183,16 @@ class ThreePhaseCourse : public QObject {
   // generator's limits, worked out here from its code alone, and both connections come.
   void generatedProblems() {
     Course c;
-    c.d.click(StartF, "Command7");
+    c.app.startCourse(threephase::course());
     QCOMPARE(c.visible(), names({Sani, SetForm}));
     QCOMPARE(c.d.text(Sani, "Label6"), "0");
     QCOMPARE(c.d.text(SetForm, "lblxx"), "");
-    c.d.click(Sani, "cmdSuuti");
-    QVERIFY(c.d.text(Sani, "Label9").contains(c.d.text(SetForm, "lblxx") == "5" ? "Δ結線" : "Y結線"));
+    // The question names the connection of each new problem.
+    for (int n = 0; n < 8; ++n) {
+      c.d.click(Sani, "cmdSuuti");
+      const bool delta = c.d.text(SetForm, "lblxx") == "5";
+      QVERIFY(c.d.text(Sani, "Label9").contains(delta ? "Δ結線の平衡" : "Y結線の平衡"));
+    }
     Random random(7);
     int deltas = 0;
     for (int n = 0; n < 2000; ++n) {
@@ -180,7 +202,8 @@ class ThreePhaseCourse : public QObject {
       std::complex<double> z[3];
       for (int k = 0; k < 3; ++k) {
         const int kind = code[1 + k].digitValue(), value = step(4 + k);
-        z[k] = kind == 1 ? 10.0 * value : std::complex(0.0, kind == 2 ? -100.0 / value : 10.0 * value);
+        z[k] =
+            kind == 1 ? 10.0 * value : std::complex(0.0, kind == 2 ? -100.0 / value : 10.0 * value);
       }
       const double zAbs = std::abs(z[0] + z[1] * z[2] / (z[1] + z[2]));
       const double smallest = 20.0 * step(0) / std::sqrt(3.0) / zAbs;
