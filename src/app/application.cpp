@@ -33,6 +33,7 @@ Application::Application(std::unique_ptr<Record> record)
       record_(record ? std::move(record)
                      : Record::off(QCoreApplication::translate(
                            "Kairo", "このプログラムは記録を付けていません。"))) {
+  record_->setCourses(courseKeys());
   connect(this, &Session::problemBegun, this, [this] {
     record_->beginProblem(QString::fromUtf8(course()->key), QString());
     codeNoted_ = false;
@@ -54,6 +55,12 @@ Application::Application(std::unique_ptr<Record> record)
 
 Application::~Application() = default;
 
+QStringList Application::courseKeys() const {
+  QStringList keys;
+  for (const CourseDefinition* course : courses()) keys << QString::fromUtf8(course->key);
+  return keys;
+}
+
 bool Application::ofCourseOnDrawing(const QString& window) const {
   if (!course()) return false;
   for (const CheckSpec& check : course()->checks)
@@ -64,6 +71,7 @@ bool Application::ofCourseOnDrawing(const QString& window) const {
 void Application::setRecord(std::unique_ptr<Record> record) {
   record_->endProblem(Record::Outcome::Abandoned);
   record_ = std::move(record);
+  record_->setCourses(courseKeys());
   if (problemOpen()) {
     record_->beginProblem(QString::fromUtf8(course()->key), QString());
     codeNoted_ = false;

@@ -44,6 +44,8 @@ class Application : public Session {
 
  private:
   QWidget* createScreen(ScreenId id);
+  // The keys of the courses, in the order of the list: the record's summary lists them so.
+  QStringList courseKeys() const;
   // Whether `window` is an exercise window of the course on the drawing.
   bool ofCourseOnDrawing(const QString& window) const;
 

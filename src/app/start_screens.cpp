@@ -1,10 +1,13 @@
 // The start screen and the explanation screen, with their buttons.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <algorithm>
+#include <vector>
 
 #include "app/application.h"
 #include "app/replay.h"
 #include "ui/form.h"
+#include "ui/picture_button.h"
 
 namespace kairo {
 namespace {
@@ -29,10 +32,11 @@ constexpr ControlRow kStartControls[] = {
     {"Command6", Kind::Button, QT_TRANSLATE_NOOP("Kairo", "終了"), 360, 3960, 852, 492},
     // The learning record, in the free corner above 終了.
     {"cmdRecord", Kind::Button, QT_TRANSLATE_NOOP("Kairo", "記録"), 360, 3360, 852, 492},
-    {"Command3", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "EASY"), 360, 4920, 1575, 1215},
-    {"Command2", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "NORMAL"), 2760, 4920, 1575, 1215},
-    {"Command4", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "HARD"), 5160, 4920, 1575, 1215},
 };
+// The course buttons follow, one per course of the list: all of one size, the window as wide as
+// the rightmost needs (with the margin the screen always had), never narrower than it was drawn.
+constexpr int kCourseButtonWidth = 1575, kCourseButtonHeight = 1215;
+constexpr int kRightMargin = 477;
 
 constexpr ControlRow kExplanationControls[] = {
     {"Command1", Kind::Button, QT_TRANSLATE_NOOP("Kairo", "戻る"), 6360, 2880, 1095, 495},
@@ -51,10 +55,25 @@ constexpr FormSpec kSetsumei{"説明",
                              kExplanationControls};
 
 QWidget* createStartF(Application& app) {
-  QWidget* form = buildForm(kStartF);
+  std::vector<ControlRow> rows(std::begin(kStartControls), std::end(kStartControls));
+  FormSpec layout = kStartF;
+  for (const CourseDefinition* course : app.courses()) {
+    const CourseButton& b = course->button;
+    rows.push_back({b.name, Kind::PictureButton, b.face, b.left, b.top, kCourseButtonWidth,
+                    kCourseButtonHeight});
+    layout.width = std::max(layout.width, b.left + kCourseButtonWidth + kRightMargin);
+  }
+  // The title (the first row) stands in the middle of a widened window.
+  if (layout.width > kStartF.width) rows[0].left = (layout.width - rows[0].width) / 2;
+  layout.controls = rows;
+  QWidget* form = buildForm(layout);
   onClick(form, "Command1", [&app] { app.open(screens::Setsumei); });
-  for (const CourseDefinition* course : app.courses())
-    onClick(form, course->button.name, [&app, course] { app.startCourse(*course); });
+  for (const CourseDefinition* course : app.courses()) {
+    const CourseButton& b = course->button;
+    findControl<PictureButton>(form, QString::fromUtf8(b.name))
+        ->setFace(courseFace(b.name, b.colours, b.stars));
+    onClick(form, b.name, [&app, course] { app.startCourse(*course); });
+  }
   onClick(form, "Command5", [&app] { replayCode(app); });
   onClick(form, "Command6", [&app] { app.quit(); });
   onClick(form, "cmdRecord", [&app] { app.open(screens::Kiroku); });

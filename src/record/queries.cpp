@@ -33,10 +33,9 @@ QString csvField(QString text) {
   return '"' + text.replace('"', QLatin1String("\"\"")) + '"';
 }
 
-QList<Record::CourseSummary> readSummary(RecordConnection* db) {
+QList<Record::CourseSummary> readSummary(RecordConnection* db, const QStringList& courses) {
   QList<Record::CourseSummary> result;
-  for (const char* course : {"easy", "normal", "hard"})
-    result.append({QString::fromLatin1(course)});
+  for (const QString& course : courses) result.append({course});
   if (!db) return result;
   QSqlQuery q(db->db());
   if (!run(q, QStringLiteral("SELECT course, outcome, n FROM course_totals WHERE n > 0 "
@@ -178,7 +177,8 @@ T Record::readNow(std::function<T(RecordConnection*)> query) const {
 }
 
 QList<Record::CourseSummary> Record::summary() const {
-  return readNow<QList<CourseSummary>>(readSummary);
+  return readNow<QList<CourseSummary>>(
+      [courses = courses_](RecordConnection* db) { return readSummary(db, courses); });
 }
 
 QList<Record::DayCounts> Record::lastDays(int days, QDate today) const {
@@ -208,11 +208,11 @@ bool Record::exportCsv(const QString& file, QString* error) const {
 
 void Record::readOverview(QDate today, int days, int minimumChecks, int missedCount,
                           QObject* receiver, std::function<void(const Overview&)> done) const {
-  auto read = [=](RecordConnection* db) {
+  auto read = [=, courses = courses_](RecordConnection* db) {
     Overview o;
     // One read transaction: the parts agree with each other.
     if (db) db->exec(QStringLiteral("BEGIN"));
-    o.summary = readSummary(db);
+    o.summary = readSummary(db, courses);
     o.days = readDays(db, days, today);
     o.weakSpots = readWeakSpots(db, minimumChecks);
     std::tie(o.missed, o.moreMissed) = readMissedPage(db, 0, missedCount);

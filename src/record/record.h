@@ -11,7 +11,7 @@
 //   checks(id INTEGER PRIMARY KEY, problem_id INTEGER REFERENCES problems(id), at TEXT,
 //          window TEXT, correct INTEGER)
 //
-//   course   easy | normal | hard
+//   course   the course's key in the program's list of courses: easy | normal | hard | …
 //   *_at     ISO 8601 local time with its offset, "2026-12-10T23:59:30+09:00"
 //   code     the eight-character circuit code that replays the problem
 //   outcome  passed (no selection screen) | helped (passed after a retry or review) |
@@ -40,6 +40,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QObject;
@@ -78,6 +79,10 @@ class Record {
   QString notice() const;     // what the opening did to the file (a damaged one set aside)
   QString path() const;
 
+  // The program's courses by key, in the order of its list: the summary lists each of them, even
+  // before its first problem.
+  void setCourses(const QStringList& keys) { courses_ = keys; }
+
   // The course flow. A begin while a problem with a row is open abandons that one.
   void beginProblem(const QString& course, const QString& code);
   // The code of the open problem, when it is known only once the problem is drawn; a problem
@@ -96,7 +101,8 @@ class Record {
     QString course;
     int done = 0, passedFirstTime = 0, helped = 0, failed = 0, abandoned = 0;
   };
-  QList<CourseSummary> summary() const;  // easy, normal, hard, then any other course
+  // The courses setCourses() names, in its order, then any other course the file holds.
+  QList<CourseSummary> summary() const;
   struct DayCounts {
     QDate day;
     int passed = 0, helped = 0, failed = 0, abandoned = 0;
@@ -146,6 +152,7 @@ class Record {
   T readNow(std::function<T(RecordConnection*)> query) const;
 
   QString path_;
+  QStringList courses_;
   QString reason_;  // why a record without a worker is off
   Clock clock_;
   std::unique_ptr<RecordWorker> worker_;

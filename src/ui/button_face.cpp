@@ -24,17 +24,12 @@ constexpr double tw(double twips) {
   return twips / 15.0;
 }
 
-constexpr FacePalette kGreen{0xffb4f08c, 0xff46b43a, 0xff23761e, 0xff14480f, 0xff0d3a09};
-constexpr FacePalette kBlue{0xffa9cdfa, 0xff3a7fe0, 0xff1b4c9e, 0xff0f2c60, 0xff0a2250};
-constexpr FacePalette kRed{0xffffa294, 0xffd4372b, 0xff861812, 0xff4a0906, 0xff3c0603};
 constexpr FacePalette kTeal{0xff9be3ea, 0xff22a0b3, 0xff0f6673, 0xff083f47, 0xff06353c};
 
-// The courses by colour and stars; the other faces by the place they stand in: the opening
-// screen, small buttons inside an exercise window, the result windows, the drawing screen, the
-// side-by-side pair of the miss screens (one size, so the two match).
-constexpr FaceStyle kEasy{"easy", kGreen, 1, tw(310)};
-constexpr FaceStyle kNormal{"normal", kBlue, 2, tw(310)};
-constexpr FaceStyle kHard{"hard", kRed, 3, tw(310)};
+// The faces by the place they stand in: the opening screen, small buttons inside an exercise
+// window, the result windows, the drawing screen, the side-by-side pair of the miss screens (one
+// size, so the two match). The courses' faces are their own (courseFace).
+constexpr double kCourseTextPixels = tw(310);
 constexpr FaceStyle kOpening{"opening", kTeal, 0, tw(330)};
 constexpr FaceStyle kInline{"inline", kTeal, 0, tw(225)};
 constexpr FaceStyle kResult{"result", kTeal, 0, tw(350)};
@@ -46,18 +41,9 @@ struct FaceOfText {
   const FaceStyle* style;
 };
 constexpr FaceOfText kFaces[] = {
-    {"説明", &kOpening},
-    {"EASY", &kEasy},
-    {"NORMAL", &kNormal},
-    {"HARD", &kHard},
-    {"start", &kInline},
-    {"解答チェック", &kInline},
-    {"NEXT", &kResult},
-    {"戻る", &kResult},
-    {"END", &kResult},
-    {"解き方", &kSolution},
-    {"もう一度やり直す", &kPair},
-    {"どこで間違ったか調べる", &kPair},
+    {"説明", &kOpening},    {"start", &kInline},          {"解答チェック", &kInline},
+    {"NEXT", &kResult},     {"戻る", &kResult},           {"END", &kResult},
+    {"解き方", &kSolution}, {"もう一度やり直す", &kPair}, {"どこで間違ったか調べる", &kPair},
 };
 
 // The visual middle of capitals and of kana and kanji sits 0.37 em above the baseline; a face
@@ -193,6 +179,10 @@ const FaceStyle* faceStyle(const QString& source) {
   for (const auto& face : kFaces)
     if (source == QString::fromUtf8(face.source)) return face.style;
   return nullptr;
+}
+
+FaceStyle courseFace(const char* name, const FacePalette& colours, int stars) {
+  return {name, colours, stars, kCourseTextPixels};
 }
 
 QRectF faceTextRoom(const FaceStyle& style, const QSizeF& size) {

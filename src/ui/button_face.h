@@ -22,7 +22,7 @@ struct FacePalette {
 };
 
 // The look of a picture button's face: a rounded, bevelled, glossy plate, bold white text with a
-// drop shadow, and for the three courses a row of stars for their level.
+// drop shadow, and for a course a row of stars for its level.
 struct FaceStyle {
   const char* name;  // tells the styles apart in the pixmap cache
   FacePalette colours;
@@ -33,6 +33,9 @@ struct FaceStyle {
 // The style of a face by its source text (the untranslated text of the layout tables); nullptr
 // for a text that has no face.
 const FaceStyle* faceStyle(const QString& source);
+// The face of a course's button, in the course's colours with its stars; `name` (the button's)
+// tells it apart from the other courses' faces.
+FaceStyle courseFace(const char* name, const FacePalette& colours, int stars);
 
 // The text of a face as it is drawn: its font, its one or two lines, and for each line its
 // baseline origin and the rectangle its glyphs take, in pixels of a face of the given size.

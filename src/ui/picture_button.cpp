@@ -48,6 +48,12 @@ PictureButton::PictureButton(const QString& source, QWidget* parent)
   setCursor(Qt::PointingHandCursor);
 }
 
+void PictureButton::setFace(const FaceStyle& style) {
+  own_ = style;
+  face_ = &*own_;
+  update();
+}
+
 void PictureButton::paintEvent(QPaintEvent* event) {
   if (!face_) {
     QPushButton::paintEvent(event);

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
+
+#include "ui/button_face.h"
 
 class QSvgRenderer;
 
@@ -23,8 +26,6 @@ class SvgPicture : public QWidget {
   std::shared_ptr<QSvgRenderer> renderer_;
 };
 
-struct FaceStyle;
-
 // A button with a drawn face: the same face normal, pressed and disabled. It is given the source
 // text of the layout tables and shows it translated (context "Kairo"); the translated text is the
 // button's text and accessible name, so screen readers and tests find it. The look is the source
@@ -36,12 +37,15 @@ class PictureButton : public QPushButton {
 
   // The face's style; nullptr for a source text without a face (drawn as a plain button).
   const FaceStyle* face() const { return face_; }
+  // A face of its own, for a button whose look is not its text's (a course's).
+  void setFace(const FaceStyle& style);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const FaceStyle* face_ = nullptr;
+  std::optional<FaceStyle> own_;
 };
 
 }  // namespace kairo

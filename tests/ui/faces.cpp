@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/application.h"
+#include "courses/courses.h"
 #include "support/test_main.h"
 #include "ui/button_face.h"
 #include "ui/explanation_picture.h"
@@ -102,6 +103,12 @@ class Faces : public QObject {
     QFETCH(QSize, size);
     QFETCH(int, lines);
     const FaceStyle* style = faceStyle(source);
+    // A course's face is its button's.
+    std::optional<FaceStyle> course;
+    for (const CourseDefinition* c : courses())
+      if (source == c->button.face)
+        course = courseFace(c->button.name, c->button.colours, c->button.stars);
+    if (course) style = &*course;
     QVERIFY(style);
     const FaceText text = fitFaceText(shown, *style, QSizeF(size));
     QVERIFY2(text.lines.size() == lines, qPrintable(QString::number(text.pixels)));
