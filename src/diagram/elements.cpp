@@ -288,13 +288,11 @@ void drawSource(Canvas& canvas, ExerciseState& state, bool allResistors) {
 }
 
 void printElementValue(Canvas& canvas, ExerciseState& state, int position, int kind,
-                       const QString& label, const QString& separator) {
-  // From the origin: over element 1, right of each branch.
-  static constexpr QPoint kLabelAt[3] = {{1430, -350}, {2050, 200}, {3050, 200}};
-  static constexpr QPoint kCoilLabelAt[3] = {{1430, -350}, {2280, 200}, {3350, 200}};
+                       const QString& label, const QString& separator, QPoint shift) {
+  static constexpr QPoint kLabelAt[3] = {{2430, 650}, {3050, 1200}, {4050, 1200}};
+  static constexpr QPoint kCoilLabelAt[3] = {{2430, 650}, {3280, 1200}, {4350, 1200}};
   if (position < 1 || position > 3) return;
-  const QPoint at =
-      (kind == 3 ? kCoilLabelAt : kLabelAt)[position - 1] + QPoint(state.originX, state.originY);
+  const QPoint at = (kind == 3 ? kCoilLabelAt : kLabelAt)[position - 1] + shift;
   switch (kind) {
     case 1:
       state.unitText = QStringLiteral("Ω");

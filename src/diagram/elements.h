@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
@@ -45,13 +46,13 @@ void drawBranchAlone(Canvas& canvas, ExerciseState& state, int position, int kin
 // The source at cursorX = 1000: dengen when allResistors, otherwise koryudengen.
 void drawSource(Canvas& canvas, ExerciseState& state, bool allResistors);
 
-// The value text of element `position` with the given kind: moveTo its point, which stands where
-// the element does from the origin (coils at positions 2 and 3 stand 230 / 300 twips further
-// right), then printItems(label, separator, value, unit): a resistor prints its resistance with
-// unitText (unitText is set to "Ω" first), a capacitor its lcValue with "uF", a coil its lcValue
-// with "mH". Any other kind prints nothing.
+// The value text of element `position` with the given kind: moveTo its point (coils at positions 2
+// and 3 stand 230 / 300 twips further right), moved by `shift` for a circuit drawn from another
+// origin than (1000, 1000), then printItems(label, separator, value, unit): a resistor prints its
+// resistance with unitText (unitText is set to "Ω" first), a capacitor its lcValue with "uF", a
+// coil its lcValue with "mH". Any other kind prints nothing.
 void printElementValue(Canvas& canvas, ExerciseState& state, int position, int kind,
-                       const QString& label, const QString& separator);
+                       const QString& label, const QString& separator, QPoint shift = {});
 // unitText := "V"; moveTo(1300, 1450); printItems(voltageE, unitText).
 void printSourceVoltage(Canvas& canvas, ExerciseState& state);
 

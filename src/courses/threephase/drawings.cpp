@@ -169,7 +169,7 @@ void drawOnePhase(Canvas& canvas, const ExerciseState& state) {
   for (QPointF end : {top, bottom}) circuit.terminal(end - QPointF(kTerminal, 0));
   for (int k = 1; k <= 3; ++k)
     printElementValue(canvas, phase, k, phase.elementKind(k), QStringLiteral("Z%1").arg(k),
-                      QStringLiteral(":"));
+                      QStringLiteral(":"), kPhaseOrigin - QPoint(1000, 1000));
   circuit.label(QCoreApplication::translate("Kairo", "１相分の負荷 Z"), bottom + QPointF(1000, 0),
                 {0, 1});
 }
