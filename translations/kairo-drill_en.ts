@@ -918,5 +918,183 @@
         <source>%1。新しい記録は残りません。</source>
         <translation>%1. Nothing new is recorded.</translation>
     </message>
+    <message>
+        <source>相と線の電圧・電流</source>
+        <translation>Phase and line voltages and currents</translation>
+    </message>
+    <message>
+        <source>三相電力と力率</source>
+        <translation>Three-phase power and power factor</translation>
+    </message>
+    <message>
+        <source>つなぎかえ後の線電流と電力</source>
+        <translation>Line current and power after re-connection</translation>
+    </message>
+    <message>
+        <source>三相</source>
+        <translation>3-PHASE</translation>
+    </message>
+    <message>
+        <source>ただし、ω＝１０^4 rad/s、√3＝1.732 とする。</source>
+        <translation> Take ω = 10^4 rad/s and √3 = 1.732.</translation>
+    </message>
+    <message>
+        <source>前の問題で求めた値を使うときは、小数点以下２桁に丸める前の値を使いなさい。</source>
+        <translation> Where you use values found in the previous question, use them before rounding to two decimal places.</translation>
+    </message>
+    <message>
+        <source>線間電圧 V（実効値）の対称三相交流電源に、図の回路を１相分とする%1の平衡三相負荷が接続されている。１相のインピーダンスの大きさ |Z| [Ω]、負荷の相電圧 Vp [V]、負荷の相電流 Ip [A]、線電流 IL [A] を求めなさい。</source>
+        <translation>A balanced three-phase load, %1, each phase of which is the circuit in the figure, is connected to a symmetrical three-phase AC source of line voltage V (RMS). Find the magnitude |Z| [Ω] of the impedance of one phase, the phase voltage Vp [V] and the phase current Ip [A] of the load, and the line current IL [A].</translation>
+    </message>
+    <message>
+        <source>三相負荷全体の有効電力 P [W]、無効電力 Q [var]、皮相電力 S [V·A] と力率 [%] を求めなさい。Q は遅れ（誘導性）を正、進み（容量性）を負とする。</source>
+        <translation>Find the active power P [W], the reactive power Q [var] and the apparent power S [V·A] of the whole three-phase load, and the power factor [%]. Q is positive when lagging (inductive) and negative when leading (capacitive).</translation>
+    </message>
+    <message>
+        <source>同じ電源のまま、同じ負荷を%1につなぎかえた。このときの線電流 IL′ [A] と三相負荷全体の有効電力 P′ [W] を求めなさい。</source>
+        <translation>The same load is re-connected %1 on the same source. Find the line current IL′ [A] and the active power P′ [W] of the whole three-phase load now.</translation>
+    </message>
+    <message>
+        <source>１相のインピーダンス Z（図の１相分の回路）を Z＝R＋jX の形で求めなさい。答えは小数点以下２桁まで求めなさい。</source>
+        <translation>Find the impedance Z of one phase (the circuit in the figure) in the form Z = R + jX. Give the answers to two decimal places.</translation>
+    </message>
+    <message>
+        <source>１相分の有効電力 P1 [W] と皮相電力 S1 [V·A] を求めなさい。</source>
+        <translation>Find the active power P1 [W] and the apparent power S1 [V·A] of one phase.</translation>
+    </message>
+    <message>
+        <source>つなぎかえた後の負荷の相電圧 Vp′ [V] と相電流 Ip′ [A] を求めなさい。</source>
+        <translation>Find the phase voltage Vp′ [V] and the phase current Ip′ [A] of the load after the re-connection.</translation>
+    </message>
+    <message>
+        <source>Δ結線</source>
+        <translation>in delta (Δ)</translation>
+    </message>
+    <message>
+        <source>Y結線</source>
+        <translation>in star (Y)</translation>
+    </message>
+    <message>
+        <source>三相の回路コードは８文字です。</source>
+        <translation>A circuit code of the three-phase course has 8 characters.</translation>
+    </message>
+    <message>
+        <source>三相の回路には、抵抗と、コンデンサかコイルが要ります。</source>
+        <translation>A three-phase circuit needs a resistor and a capacitor or an inductor.</translation>
+    </message>
+    <message>
+        <source>三相合格です！</source>
+        <translation>3-PHASE passed</translation>
+    </message>
+    <message>
+        <source>三相の公式は次のとおりです。</source>
+        <translation>The formulas of the three-phase course are:</translation>
+    </message>
+    <message>
+        <source>Y結線：Vp＝V／√3&#x3000;IL＝Ip</source>
+        <translation>Y: Vp = V/√3   IL = Ip</translation>
+    </message>
+    <message>
+        <source>Δ結線：Vp＝V&#x3000;IL＝√3・Ip</source>
+        <translation>Δ: Vp = V   IL = √3·Ip</translation>
+    </message>
+    <message>
+        <source>P＝3・Ip²・R＝√3・V・IL・cos θ&#x3000;Q＝3・Ip²・X</source>
+        <translation>P = 3·Ip²·R = √3·V·IL·cos θ   Q = 3·Ip²·X</translation>
+    </message>
+    <message>
+        <source>S＝√3・V・IL&#x3000;力率＝P／S</source>
+        <translation>S = √3·V·IL   power factor = P/S</translation>
+    </message>
+    <message>
+        <source>Δ結線：負荷の各相には線間電圧がそのままかかります。</source>
+        <translation>Delta: each phase of the load takes the line voltage itself.</translation>
+    </message>
+    <message>
+        <source>Y結線：相電圧は線間電圧の 1/√3 です。</source>
+        <translation>Star: the phase voltage is 1/√3 of the line voltage.</translation>
+    </message>
+    <message>
+        <source>相電流：１相の負荷に流れる電流</source>
+        <translation>Phase current: the current through one phase of the load</translation>
+    </message>
+    <message>
+        <source>Δ結線：線電流は相電流の √3 倍です。</source>
+        <translation>Delta: the line current is √3 times the phase current.</translation>
+    </message>
+    <message>
+        <source>Y結線：線電流は相電流と同じです。</source>
+        <translation>Star: the line current is the phase current.</translation>
+    </message>
+    <message>
+        <source>問題１&#x3000;１相のインピーダンスと、相・線の電圧と電流</source>
+        <translation>Problem 1   The impedance of one phase, and the phase and line voltages and currents</translation>
+    </message>
+    <message>
+        <source>図の回路が負荷の１相分 Z です。Z = R + jX と |Z| を求め、結線の決まりで相電圧 Vp、相電流 Ip、線電流 IL を順に求めます。</source>
+        <translation>The circuit in the figure is one phase Z of the load. Find Z = R + jX and |Z|, then the phase voltage Vp, the phase current Ip and the line current IL in turn by the rules of the connection.</translation>
+    </message>
+    <message>
+        <source>１相のインピーダンス Z = R + jX</source>
+        <translation>Impedance of one phase Z = R + jX</translation>
+    </message>
+    <message>
+        <source>問題２&#x3000;三相電力と力率</source>
+        <translation>Problem 2   Three-phase power and power factor</translation>
+    </message>
+    <message>
+        <source>平衡三相負荷の電力は１相分の３倍です。相電流 Ip と Z = R + jX から有効電力 P、無効電力 Q、皮相電力 S を求めます。</source>
+        <translation>The power of a balanced three-phase load is three times that of one phase. Find the active power P, the reactive power Q and the apparent power S from the phase current Ip and Z = R + jX.</translation>
+    </message>
+    <message>
+        <source>問題３&#x3000;つなぎかえ</source>
+        <translation>Problem 3   Re-connection</translation>
+    </message>
+    <message>
+        <source>Y結線の負荷を、同じ電源のままΔ結線につなぎかえます。</source>
+        <translation>The star-connected load is re-connected in delta on the same source.</translation>
+    </message>
+    <message>
+        <source>Δ結線の負荷を、同じ電源のままY結線につなぎかえます。</source>
+        <translation>The delta-connected load is re-connected in star on the same source.</translation>
+    </message>
+    <message>
+        <source>Z は変わらないので、新しい結線の決まりで順に求め直します。</source>
+        <translation> Z does not change, so work everything out again in turn by the rules of the new connection.</translation>
+    </message>
+    <message>
+        <source>有効電力 P′</source>
+        <translation>Active power P′</translation>
+    </message>
+    <message>
+        <source>Y → Δ：線電流も電力も３倍になります。</source>
+        <translation>Y → Δ: the line current and the power both become three times as large.</translation>
+    </message>
+    <message>
+        <source>Δ → Y：線電流も電力も 1/3 になります。</source>
+        <translation>Δ → Y: the line current and the power both become a third.</translation>
+    </message>
+    <message>
+        <source>Δ結線</source>
+        <comment>drawing</comment>
+        <translation>Δ connection</translation>
+    </message>
+    <message>
+        <source>Y結線</source>
+        <comment>drawing</comment>
+        <translation>Y connection</translation>
+    </message>
+    <message>
+        <source>１相分の負荷 Z</source>
+        <translation>One phase of the load, Z</translation>
+    </message>
+    <message>
+        <source>Y→Δ：IL′＝3・IL&#x3000;P′＝3・P</source>
+        <translation>Y→Δ: IL′ = 3·IL   P′ = 3·P</translation>
+    </message>
+    <message>
+        <source>Δ→Y：IL′＝IL／3&#x3000;P′＝P／3</source>
+        <translation>Δ→Y: IL′ = IL/3   P′ = P/3</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "courses/advanced/advanced.h"
 #include "courses/beginner/beginner.h"
 #include "courses/intermediate/intermediate.h"
+#include "courses/threephase/threephase.h"
 
 namespace kairo {
 
@@ -11,6 +12,7 @@ std::span<const CourseDefinition* const> courses() {
       &beginner::course(),
       &intermediate::course(),
       &advanced::course(),
+      &threephase::course(),
   };
   return list;
 }

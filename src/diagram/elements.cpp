@@ -112,9 +112,9 @@ const std::vector<QPointF>& verticalCoil() {
   return shape;
 }
 
-// The alternating source's wave inside its circle.
+// The alternating source's wave inside its circle, from the circle's centre.
 const std::vector<QPointF>& sourceWave() {
-  static const std::vector<QPointF> shape = std::move(Stroke({-80, 550}).wave(160, 40)).points();
+  static const std::vector<QPointF> shape = std::move(Stroke({-80, 0}).wave(160, 40)).points();
   return shape;
 }
 
@@ -240,9 +240,15 @@ void koryudengen(Canvas& canvas, const ExerciseState& state) {
   // The symbol keeps its own column whatever cursorX holds.
   Pen symbol = at(canvas, state, 1000);
   symbol.line(0, 1000, 0, 675);
-  canvas.drawArc(symbol.x0, symbol.y + 550, 140, kElementColour);
-  symbol.path(sourceWave());
+  acSourceSymbol(canvas, QPointF(symbol.x0, symbol.y + 550));
   symbol.line(0, 415, 0, 0);
+}
+
+void acSourceSymbol(Canvas& canvas, QPointF centre) {
+  canvas.drawArc(centre.x(), centre.y(), kSourceRadius, kElementColour);
+  std::vector<QPointF> wave(sourceWave());
+  for (QPointF& p : wave) p += centre;
+  canvas.drawPath(std::move(wave), kElementColour);
 }
 
 void gosei(Canvas& canvas, const ExerciseState& state) {
@@ -282,11 +288,11 @@ void drawSource(Canvas& canvas, ExerciseState& state, bool allResistors) {
 }
 
 void printElementValue(Canvas& canvas, ExerciseState& state, int position, int kind,
-                       const QString& label, const QString& separator) {
+                       const QString& label, const QString& separator, QPoint shift) {
   static constexpr QPoint kLabelAt[3] = {{2430, 650}, {3050, 1200}, {4050, 1200}};
   static constexpr QPoint kCoilLabelAt[3] = {{2430, 650}, {3280, 1200}, {4350, 1200}};
   if (position < 1 || position > 3) return;
-  const QPoint at = (kind == 3 ? kCoilLabelAt : kLabelAt)[position - 1];
+  const QPoint at = (kind == 3 ? kCoilLabelAt : kLabelAt)[position - 1] + shift;
   switch (kind) {
     case 1:
       state.unitText = QStringLiteral("Ω");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 
 namespace kairo {
@@ -26,6 +28,11 @@ void dengen(Canvas& canvas, const ExerciseState& state);
 void koryudengen(Canvas& canvas, const ExerciseState& state);
 void gosei(Canvas& canvas, const ExerciseState& state);
 
+// The alternating source's symbol koryudengen draws: a circle of radius kSourceRadius round
+// `centre` with one period of a wave across it.
+inline constexpr double kSourceRadius = 140;
+void acSourceSymbol(Canvas& canvas, QPointF centre);
+
 // ---- Drawing fragments shared by the generators, the replay and the review screens ----
 
 // Element at position 1 (series), 2 or 3 (branches) of a whole circuit, by kind (1 resistor,
@@ -40,11 +47,12 @@ void drawBranchAlone(Canvas& canvas, ExerciseState& state, int position, int kin
 void drawSource(Canvas& canvas, ExerciseState& state, bool allResistors);
 
 // The value text of element `position` with the given kind: moveTo its point (coils at positions 2
-// and 3 stand 230 / 300 twips further right), then printItems(label, separator, value, unit):
-// a resistor prints its resistance with unitText (unitText is set to "Ω" first), a capacitor its
-// lcValue with "uF", a coil its lcValue with "mH". Any other kind prints nothing.
+// and 3 stand 230 / 300 twips further right), moved by `shift` for a circuit drawn from another
+// origin than (1000, 1000), then printItems(label, separator, value, unit): a resistor prints its
+// resistance with unitText (unitText is set to "Ω" first), a capacitor its lcValue with "uF", a
+// coil its lcValue with "mH". Any other kind prints nothing.
 void printElementValue(Canvas& canvas, ExerciseState& state, int position, int kind,
-                       const QString& label, const QString& separator);
+                       const QString& label, const QString& separator, QPoint shift = {});
 // unitText := "V"; moveTo(1300, 1450); printItems(voltageE, unitText).
 void printSourceVoltage(Canvas& canvas, ExerciseState& state);
 

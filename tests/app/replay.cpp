@@ -244,9 +244,9 @@ class Replay : public QObject {
     Application app;
     Driver d(app);
     app.start();
-    for (const char* code : {"a1235474", "a1235475", "a1235470", "a123547x"}) {
+    for (const char* code : {"a1235476", "a1235470", "a123547x"}) {
       replay(d, QString::fromUtf8(code));
-      QCOMPARE(d.text(screens::StartF, "lblCodeError"), "8文字目（コース）は 1、2、3 です。");
+      QCOMPARE(d.text(screens::StartF, "lblCodeError"), "8文字目（コース）は 1、2、3、4、5 です。");
       QVERIFY(!d.created(screens::SetForm));
     }
   }

@@ -28,7 +28,8 @@ class StartScreens : public QObject {
     QCOMPARE(d.visibleScreens(), QStringList{"StartF"});
     QWidget* start = d.form(screens::StartF);
     QCOMPARE(start->windowTitle(), QString("表紙"));
-    QCOMPARE(start->size(), QSize(481, 429));  // 7212 × 6432 twips
+    // 9612 × 6432 twips: wide enough for the fourth course button
+    QCOMPARE(start->size(), QSize(641, 429));
     QCOMPARE(d.control<QWidget>(screens::StartF, "Command5")->geometry(), QRect(352, 272, 89, 25));
     QCOMPARE(d.text(screens::StartF, "Label1"), QString("問題コード入力："));
     // Only the start screen exists: every other window waits for its first use.

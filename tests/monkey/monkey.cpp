@@ -121,7 +121,19 @@ std::optional<double> advancedFor(const QString& box, const Answers& a) {
   return std::nullopt;
 }
 
-std::optional<double> expectedFor(ScreenId screen, const QString& box, const Answers& a) {
+// A box a course judges by a quantity of its own: that quantity of the circuit on the drawing.
+std::optional<double> quantityFor(Application& app, ScreenId screen, const QString& box) {
+  const CheckSpec* check = app.checkOf(screen);
+  ExerciseState s = app.state();
+  if (!check || !computeExpected(s, check->computation)) return std::nullopt;
+  for (const AnswerField& field : check->boxes)
+    if (field.quantity && box == QLatin1String(field.control)) return field.quantity(s);
+  return std::nullopt;
+}
+
+std::optional<double> expectedFor(Application& app, ScreenId screen, const QString& box,
+                                  const Answers& a) {
+  if (const std::optional<double> own = quantityFor(app, screen, box)) return own;
   if (const std::optional<double> advanced = advancedFor(box, a)) return advanced;
   const bool parallel = screen == screens::EasyRHei || screen == screens::NormaliHei;
   const std::optional<Cx>& z = parallel ? a.parallel : a.total;
@@ -403,7 +415,7 @@ class Walker {
     const Answers a = answersOf(s);
     bool right = true;
     for (QLineEdit* box : app_->screens().form(screen)->findChildren<QLineEdit*>()) {
-      const std::optional<double> expected = expectedFor(screen, box->objectName(), a);
+      const std::optional<double> expected = expectedFor(*app_, screen, box->objectName(), a);
       if (!expected) return std::nullopt;
       const double hundredths = std::abs(*expected * 100.0);
       if (std::abs(hundredths - std::floor(hundredths) - 0.5) < 1e-6) return std::nullopt;
@@ -484,7 +496,8 @@ class Walker {
   }
 
   QString answerText(ScreenId screen, const QString& box) {
-    const std::optional<double> expected = expectedFor(screen, box, answersOf(app_->state()));
+    const std::optional<double> expected =
+        expectedFor(*app_, screen, box, answersOf(app_->state()));
     const int roll = int(below(100));
     if (expected && roll < 45) return twoDecimals(*expected);
     if (expected && roll < 55) return twoDecimals(*expected + 0.01);
@@ -530,7 +543,7 @@ class Walker {
     const bool allRight = chance(60);
     for (const auto& [screen, box] : typableBoxes(id)) {
       const std::optional<double> expected =
-          expectedFor(screen, box->objectName(), answersOf(app_->state()));
+          expectedFor(*app_, screen, box->objectName(), answersOf(app_->state()));
       // Otherwise each box right or wrong, a wrong one mostly a number: a box the check cannot
       // read costs no try, and a walk of such presses would never reach the windows after the
       // third miss. Half miss by a hundredth, the others by more than any advanced tolerance.

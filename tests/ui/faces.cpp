@@ -62,7 +62,7 @@ class Faces : public QObject {
         QVERIFY2(button->face(), qPrintable(button->text()));
         texts << button->text();
       }
-    QCOMPARE(texts.size(), 12);
+    QCOMPARE(texts.size(), 13);
   }
 
   void textFitsItsFace_data() {

@@ -178,7 +178,8 @@ class FinishedWindows : public QObject {
           id == screens::SetForm || id == screens::Tokikata || id == screens::Kiroku;
       QCOMPARE(bool(form->windowFlags() & Qt::WindowMaximizeButtonHint), resizable);
     }
-    QCOMPARE(formulas, 7 + 10);  // the intermediate and the advanced course's questions
+    // the intermediate, the advanced and the three-phase course's questions
+    QCOMPARE(formulas, 7 + 10 + 9);
   }
 
   // No two controls of a window overlap (a label by its text), and each stands clear of the edges

@@ -1,323 +1,30 @@
 #include "courses/advanced/figures.h"
 
-#include <QFontMetricsF>
-#include <QHash>
-#include <QPointF>
 #include <QRectF>
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <initializer_list>
-#include <limits>
-#include <numbers>
-#include <vector>
 
 #include "core/exercise_state.h"
-#include "core/number.h"
 #include "courses/advanced/advanced.h"
 #include "diagram/canvas.h"
-#include "diagram/text_placement.h"
 
 namespace kairo::advanced {
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // The figures stand in the band below the circuit, whose bottom wire runs at y 2000, across the
 // whole picture, each centred in it. Twips.
 constexpr double kBandTop = 2150;
 constexpr QRectF kBand{kFigureBox.left() + 20, kBandTop, kFigureBox.width() - 40,
                        kFigureBox.bottom() - 20 - kBandTop};
-constexpr double kGap = 25;  // between a stroke and the text that names it
-// Kept between a text and any other stroke or text: more than the canvas keeps when it places
-// texts, so it leaves them where the figure puts them; less than kGap.
-constexpr double kClear = 20;
-
-// A triangle's base at its longest: a flat one stays about as wide as the circuit. The angle's
-// arc is at least this far out and long enough to see on a narrow angle.
-constexpr double kLongestBase = 2100;
-constexpr double kArcRadius = 250;
-constexpr double kArcLength = 150;
-
-// The longest arrow of the phasors as long as the band has room for with its texts, but no longer
-// than a triangle's base; shorter arrows keep a length that still shows their head.
-constexpr double kLongestArrow = kLongestBase;
-constexpr double kShortestArrow = 120;
-constexpr double kHead = 80;
-
-// The ends of an arrowhead's two barbs: as long as the head is wide, shrunk on a short arrow.
-std::array<QPointF, 2> barbsOf(QPointF from, QPointF to) {
-  const QPointF d = to - from;
-  const double length = std::hypot(d.x(), d.y());
-  if (length == 0) return {to, to};
-  const double back = std::min(kHead, 0.4 * length);
-  const QPointF u = d / length, n(-u.y(), u.x());
-  return {to - u * back + n * back / 2, to - u * back - n * back / 2};
-}
-
-// Moves everything laid out around (0, 0) so that what `extent` covers is centred in the band.
-QPointF centredInBand(const QRectF& extent) {
-  return kBand.center() - extent.center();
-}
-
-// One figure's strokes and texts on the canvas.
-class Figure {
- public:
-  explicit Figure(Canvas& canvas) : canvas_(canvas), metrics_(emFont(canvas.font())) {}
-
-  // Measuring is the slow part of drawing: each text is measured once.
-  QSizeF size(const QString& text) {
-    auto it = sizes_.constFind(text);
-    if (it == sizes_.cend())
-      it = sizes_.insert(text, {metrics_.horizontalAdvance(text), metrics_.height()});
-    return *it;
-  }
-
-  void line(QPointF from, QPointF to, const QColor& colour = kForeground) {
-    if (from != to) canvas_.drawLine(from.x(), from.y(), to.x(), to.y(), colour);
-  }
-
-  void arrow(QPointF from, QPointF to, const QColor& colour) {
-    if (from == to) return;
-    line(from, to, colour);
-    for (QPointF barb : barbsOf(from, to)) line(to, barb, colour);
-  }
-
-  void arc(QPointF centre, double radius, double fromDegrees, double toDegrees) {
-    canvas_.drawArc(centre.x(), centre.y(), radius, kForeground, fromDegrees * kRadiansPerDegree,
-                    toDegrees * kRadiansPerDegree);
-  }
-
-  // Prints `text` with its top-left corner at `at`, kept inside the band.
-  void label(const QString& text, QPointF at) {
-    const QSizeF box = size(text);
-    canvas_.moveTo(std::clamp(at.x(), kBand.left(), kBand.right() - box.width()),
-                   std::clamp(at.y(), kBand.top(), kBand.bottom() - box.height()));
-    canvas_.printItems({text});
-  }
-
- private:
-  // Texts are kTextEm high at any scale: measured that many pixels high, a pixel is a twip.
-  static QFont emFont(QFont font) {
-    font.setPixelSize(int(Canvas::kTextEm));
-    return font;
-  }
-
-  Canvas& canvas_;
-  QFontMetricsF metrics_;
-  QHash<QString, QSizeF> sizes_;
-};
-
-// The box of `size` with the point that `align` names at `at`.
-QRectF aligned(QSizeF size, QPointF at, Qt::Alignment align) {
-  QPointF topLeft = at;
-  if (align & Qt::AlignRight) topLeft.rx() -= size.width();
-  if (align & Qt::AlignHCenter) topLeft.rx() -= size.width() / 2;
-  if (align & Qt::AlignBottom) topLeft.ry() -= size.height();
-  if (align & Qt::AlignVCenter) topLeft.ry() -= size.height() / 2;
-  return {topLeft, size};
-}
-
-QString angleText(double degrees) {
-  QString text = figureNumber(degrees);
-  // Angles run over (−180°, 180°]: one just above −180° that rounds to it reads 180.
-  if (text == QLatin1String("-180")) text = QStringLiteral("180");
-  return text + QStringLiteral("°");
-}
 
 QString polarText(const QString& name, Complex value, const QString& unit) {
-  return name + QStringLiteral("=") + figureNumber(magnitude(value)) + unit + QStringLiteral("∠") +
-         angleText(angleDegrees(value));
-}
-
-struct TriangleTexts {
-  QString base, height, hypotenuse, angle;
-};
-
-// A right triangle with `base` along the real axis, `height` up when positive, the hypotenuse from
-// the origin and the angle between them marked. The longer side fills its room, so the triangle
-// keeps its true shape at any size of the values.
-void drawTriangle(Canvas& canvas, double base, double height, double angleDegrees,
-                  const TriangleTexts& texts) {
-  // A height that is only the rounding residue of cancelling reactances lies flat like zero.
-  if (std::abs(height) <= 1e-9 * std::abs(base)) height = 0;
-  const bool down = height < 0;
-  Figure figure(canvas);
-  const QSizeF baseSize = figure.size(texts.base);
-  // The height fills the band but for the base's text on the far side of the base.
-  double scale = std::numeric_limits<double>::infinity();
-  if (base > 0) scale = kLongestBase / base;
-  if (height != 0)
-    scale = std::min(scale, (kBand.height() - baseSize.height() - kGap) / std::abs(height));
-  if (!std::isfinite(scale)) scale = 0;
-
-  // Laid out with the origin at (0, 0) first, then centred in the band.
-  const QPointF origin(0, 0), foot(base * scale, 0), tip(foot.x(), -height * scale);
-  // The base's text under (or over) the base, but not out beyond the origin where the angle's
-  // text stands; the height's text right of the height; the angle's left of the origin.
-  QRectF boxes[4];
-  boxes[0] =
-      aligned(baseSize, {std::max(0.0, (foot.x() - baseSize.width()) / 2), down ? -kGap : kGap},
-              Qt::AlignLeft | (down ? Qt::AlignBottom : Qt::AlignTop));
-  boxes[1] = aligned(figure.size(texts.height), {foot.x() + kGap, tip.y() / 2},
-                     Qt::AlignLeft | Qt::AlignVCenter);
-  // The hypotenuse's text outside it: the box's corner nearest the line a gap off the line, slid
-  // along it to where the box's middle comes closest to the line's middle (over a flat hypotenuse,
-  // beside a steep one).
-  const double hypotenuse = std::hypot(tip.x(), tip.y());
-  const QPointF d = hypotenuse > 0 ? tip / hypotenuse : QPointF(1, 0);
-  const QPointF outward = down ? QPointF(-d.y(), d.x()) : QPointF(d.y(), -d.x());
-  const QSizeF hypotenuseSize = figure.size(texts.hypotenuse);
-  const double slide =
-      std::clamp(d.x() * hypotenuseSize.width() / 2 - std::abs(d.y()) * hypotenuseSize.height() / 2,
-                 -hypotenuse / 2, hypotenuse / 2);
-  boxes[2] = aligned(hypotenuseSize, tip / 2 + d * slide + outward * kGap,
-                     Qt::AlignRight | (down ? Qt::AlignTop : Qt::AlignBottom));
-  boxes[3] = aligned(figure.size(texts.angle), {-kGap, 0}, Qt::AlignRight | Qt::AlignVCenter);
-
-  QRectF extent = QRectF(origin, tip).normalized();
-  for (const QRectF& box : boxes) extent |= box;
-  const QPointF shift = centredInBand(extent);
-  figure.line(origin + shift, foot + shift);
-  figure.line(foot + shift, tip + shift);
-  figure.line(origin + shift, tip + shift);
-  // The arc stays inside the triangle, short of the foot.
-  const double angle = std::abs(angleDegrees * kRadiansPerDegree);
-  const double radius = std::min({std::max(kArcRadius, angle > 0 ? kArcLength / angle : 0.0),
-                                  0.6 * foot.x(), 0.4 * hypotenuse});
-  if (angle * radius >= 1)
-    figure.arc(origin + shift, radius, std::min(0.0, angleDegrees), std::max(0.0, angleDegrees));
-  const QString* names[] = {&texts.base, &texts.height, &texts.hypotenuse, &texts.angle};
-  for (int i = 0; i < 4; ++i) figure.label(*names[i], boxes[i].topLeft() + shift);
-}
-
-struct Phasor {
-  Complex value;
-  double scale;  // relative to the other arrows: the longest at 1
-  QColor colour;
-  QString text;
-};
-
-// The arrows of a phasor figure laid out around the origin (0, 0) at one length, with their texts.
-struct PhasorLayout {
-  std::vector<QPointF> tips;
-  std::vector<std::array<QPointF, 2>> barbs;
-  std::vector<QRectF> texts;
-  QRectF extent;
-};
-
-// Each text beside its arrow's head: right of it when the arrow points right or straight up or
-// down, left of it otherwise, clear of the barbs. `apart` puts a text that would touch an arrow or
-// an earlier text there (arrows that coincide or nearly so) in the nearest clear place around the
-// head.
-PhasorLayout layPhasors(Figure& figure, std::initializer_list<Phasor> phasors, double longest,
-                        bool apart) {
-  PhasorLayout layout;
-  layout.extent = QRectF(0, 0, 0, 0);
-  for (const Phasor& p : phasors) {
-    QPointF tip = QPointF(p.value.re, -p.value.im) * p.scale * longest;
-    const double length = std::hypot(tip.x(), tip.y());
-    if (length > 0 && length < kShortestArrow) tip *= kShortestArrow / length;
-    layout.tips.push_back(tip);
-    layout.barbs.push_back(barbsOf({0, 0}, tip));
-  }
-  const auto onArrow = [&](const QRectF& box) {
-    for (std::size_t i = 0; i < layout.tips.size(); ++i) {
-      if (segmentCrosses({0, 0}, layout.tips[i], box)) return true;
-      for (QPointF barb : layout.barbs[i])
-        if (segmentCrosses(layout.tips[i], barb, box)) return true;
-    }
-    return false;
-  };
-  const auto clear = [&](const QRectF& box) {
-    const QRectF zone = box.adjusted(-kClear, -kClear, kClear, kClear);
-    return !onArrow(zone) && std::none_of(layout.texts.begin(), layout.texts.end(),
-                                          [&](const QRectF& t) { return zone.intersects(t); });
-  };
-  auto barbs = layout.barbs.begin();
-  auto tip = layout.tips.begin();
-  for (const Phasor& p : phasors) {
-    const bool right = tip->x() >= -1e-9 * std::abs(tip->y());
-    const double head[2] = {std::min({tip->x(), (*barbs)[0].x(), (*barbs)[1].x()}) - kGap,
-                            std::max({tip->x(), (*barbs)[0].x(), (*barbs)[1].x()}) + kGap};
-    const QSizeF size = figure.size(p.text);
-    const Qt::Alignment fore = right ? Qt::AlignLeft : Qt::AlignRight;
-    const Qt::Alignment back = right ? Qt::AlignRight : Qt::AlignLeft;
-    const QRectF beside = aligned(size, {head[right], tip->y()}, fore | Qt::AlignVCenter);
-    QRectF box = beside;
-    if (apart && !clear(box)) {
-      // Where else the text may stand: on the head's other side; at its corners, on the same
-      // side first and first away from the arrow's direction (clear of a longer arrow running on
-      // in the same direction), over or under it, on the other side, each further off in turn;
-      // then beside it a line or more up or down.
-      const double s = right ? 1 : -1, v = tip->y() <= 0 ? 1 : -1;
-      std::vector<QRectF> places{aligned(size, {head[!right], tip->y()}, back | Qt::AlignVCenter)};
-      for (double far = 1; far <= 4; ++far) {
-        const auto corner = [&](double dx, double dy, Qt::Alignment across) {
-          places.push_back(aligned(size, *tip + QPointF(dx, dy) * far * kGap,
-                                   across | (dy > 0 ? Qt::AlignTop : Qt::AlignBottom)));
-        };
-        corner(s, v, fore);
-        corner(s, -v, fore);
-        corner(0, v, Qt::AlignHCenter);
-        corner(0, -v, Qt::AlignHCenter);
-        corner(-s, v, back);
-        corner(-s, -v, back);
-      }
-      const double line = size.height() + kGap;
-      for (int k = 1; k <= 4; ++k)
-        for (double dy : {-v, v}) places.push_back(beside.translated(0, dy * k * line));
-      const auto found = std::find_if(places.begin(), places.end(), clear);
-      if (found != places.end()) box = *found;
-    }
-    layout.texts.push_back(box);
-    layout.extent |= box;
-    layout.extent |= QRectF((*barbs)[0], (*barbs)[1]).normalized();
-    layout.extent |= QRectF(QPointF(0, 0), *tip).normalized();
-    ++barbs;
-    ++tip;
-  }
-  return layout;
-}
-
-// Arrows from one origin, as large as the band holds them with their texts, each named beside its
-// head and every text clear of the arrows and the other texts.
-void drawPhasors(Canvas& canvas, std::initializer_list<Phasor> phasors) {
-  Figure figure(canvas);
-  const auto fits = [](const QRectF& extent) {
-    return extent.width() <= kBand.width() && extent.height() <= kBand.height();
-  };
-  // The longest length whose arrows and texts fit, to a twip: first with every text beside its
-  // head, which is quick to lay out, then as much shorter as setting texts apart needs.
-  const auto longestFitting = [&](double low, double high, bool apart) {
-    if (fits(layPhasors(figure, phasors, high, apart).extent)) return high;
-    while (high - low > 1) {
-      const double mid = (low + high) / 2;
-      (fits(layPhasors(figure, phasors, mid, apart).extent) ? low : high) = mid;
-    }
-    return low;
-  };
-  const double beside = longestFitting(kShortestArrow, kLongestArrow, false);
-  const PhasorLayout layout =
-      layPhasors(figure, phasors, longestFitting(kShortestArrow, beside, true), true);
-  const QPointF shift = centredInBand(layout.extent);
-  auto tip = layout.tips.begin();
-  for (const Phasor& p : phasors) figure.arrow(shift, *tip++ + shift, p.colour);
-  auto text = layout.texts.begin();
-  for (const Phasor& p : phasors) figure.label(p.text, (text++)->topLeft() + shift);
+  return kairo::polarText(name, magnitude(value), angleDegrees(value), unit);
 }
 
 }  // namespace
 
-QString figureNumber(double value) {
-  QString text = formatNumber(value, Pattern::Zero2);
-  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-  return text.isEmpty() ? QStringLiteral("0") : text;
-}
-
 void drawImpedanceTriangle(Canvas& canvas, const ExerciseState& solved) {
-  drawTriangle(canvas, zReal(solved), zImaginary(solved), zAngle(solved),
+  drawTriangle(canvas, kBand, zReal(solved), zImaginary(solved), zAngle(solved),
                {QStringLiteral("R=") + figureNumber(zReal(solved)) + QStringLiteral("Ω"),
                 QStringLiteral("X=") + figureNumber(zImaginary(solved)) + QStringLiteral("Ω"),
                 QStringLiteral("|Z|=") + figureNumber(zMagnitude(solved)) + QStringLiteral("Ω"),
@@ -325,7 +32,7 @@ void drawImpedanceTriangle(Canvas& canvas, const ExerciseState& solved) {
 }
 
 void drawPowerTriangle(Canvas& canvas, const ExerciseState& solved) {
-  drawTriangle(canvas, activePower(solved), reactivePower(solved), zAngle(solved),
+  drawTriangle(canvas, kBand, activePower(solved), reactivePower(solved), zAngle(solved),
                {QStringLiteral("P=") + figureNumber(activePower(solved)) + QStringLiteral("W"),
                 QStringLiteral("Q=") + figureNumber(reactivePower(solved)) + QStringLiteral("var"),
                 QStringLiteral("S=") + figureNumber(apparentPower(solved)) + QStringLiteral("V·A"),
@@ -337,9 +44,10 @@ void drawVoltagePhasors(Canvas& canvas, const ExerciseState& solved) {
   const double longest = std::max({magnitude(e), magnitude(v1), magnitude(v23)});
   const double scale = longest > 0 ? 1 / longest : 0;
   const QString volts = QStringLiteral("V");
-  drawPhasors(canvas, {{e, scale, kForeground, polarText(QStringLiteral("E"), e, volts)},
-                       {v1, scale, kForeground, polarText(QStringLiteral("V1"), v1, volts)},
-                       {v23, scale, kForeground, polarText(QStringLiteral("V23"), v23, volts)}});
+  drawPhasors(canvas, kBand,
+              {{e, scale, kForeground, polarText(QStringLiteral("E"), e, volts)},
+               {v1, scale, kForeground, polarText(QStringLiteral("V1"), v1, volts)},
+               {v23, scale, kForeground, polarText(QStringLiteral("V23"), v23, volts)}});
 }
 
 void drawPhasorDiagram(Canvas& canvas, const ExerciseState& solved) {
@@ -351,7 +59,7 @@ void drawPhasorDiagram(Canvas& canvas, const ExerciseState& solved) {
   const double scale = longest > 0 ? 0.8 / longest : 0;
   const double eScale = e.re > 0 ? 1 / e.re : 0;
   const QString amperes = QStringLiteral("A");
-  drawPhasors(canvas,
+  drawPhasors(canvas, kBand,
               {{e, eScale, kForeground, polarText(QStringLiteral("E"), e, QStringLiteral("V"))},
                {i1, scale, kLightRed, polarText(QStringLiteral("I1"), i1, amperes)},
                {i2, scale, kLightRed, polarText(QStringLiteral("I2"), i2, amperes)},

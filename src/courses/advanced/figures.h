@@ -3,6 +3,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "diagram/figures.h"
+
 namespace kairo {
 
 class Canvas;
@@ -13,10 +15,6 @@ namespace advanced {
 // The drawing screen's picture in this course: the circuit, and the band below it where the
 // figures stand (twips).
 inline constexpr QRectF kFigureBox{1200, 400, 4200, 2900};
-
-// A number as the figures write it: rounded half away from zero to two decimals, without trailing
-// zeros or a trailing full stop, and never "-0" ("100", "2.5", "-5.63").
-QString figureNumber(double value);
 
 // The figures drawn below the whole circuit, in the band kFigureBox keeps for them, from a state
 // whose expected values are computed (solved()). Each adds its strokes and its texts to the canvas
