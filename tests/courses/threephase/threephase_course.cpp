@@ -51,13 +51,6 @@ const WorkedCode& kY = kWorked[0];
 const char* const kPhaseBoxes[] = {"txtZ", "txtVp", "txtIp", "txtIL"};
 const char* const kPowerBoxes[] = {"txtP", "txtQ", "txtS", "txtPF"};
 
-QStringList names(std::initializer_list<ScreenId> ids) {
-  QStringList out;
-  for (ScreenId id : ids) out << id.name();
-  out.sort();
-  return out;
-}
-
 class Course {
  public:
   Course() { app.start(); }
