@@ -50,6 +50,7 @@ const CourseDefinition& course() {
       .claimsCircuit = claimsCircuit,
       .solution = solutionStages,
       .directCurrent = true,
+      .examples = "51115361 2111a1a1",
   };
   return definition;
 }

@@ -59,6 +59,7 @@ const CourseDefinition& course() {
       .codeClass = QChar(u'2'),
       .claimsCircuit = claimsCircuit,
       .solution = solutionStages,
+      .examples = "a1235472 52321832",
   };
   return definition;
 }
