@@ -5,6 +5,9 @@
 //                                  each course over a problem of that course
 //   SetForm-<key>-<code>.png       the drawing screen with each example problem of a course (a
 //                                  problem its "start" poses when it lists none)
+//   SetForm-<key>-smallest.png, SetForm-<key>-largest.png
+//                                  the first of them at the drawing screen's smallest size, and
+//                                  maximised on a full-HD screen
 //   解き方-<key>-<code>.png         the worked solution of that problem, every stage earned
 //   SetForm-<key>-<window>[-<button>].png
 //                                  what each drawing route of a course draws, over its first
@@ -124,6 +127,17 @@ bool writeCourse(const QString& folder, const CourseDefinition& course, QStringL
   {
     Application app;
     pose(app, course, posed.first());
+    // The drawing at the drawing screen's smallest size and maximised on a full-HD screen.
+    QWidget* drawing = app.screens().form(screens::SetForm);
+    const QSize usual = drawing->size();
+    for (const auto& [size, name] :
+         {std::pair{drawing->minimumSize(), "smallest"}, std::pair{QSize(1920, 1050), "largest"}}) {
+      drawing->resize(size);
+      ok = save(app, screens::SetForm, folder,
+                QStringLiteral("SetForm-%1-%2").arg(key, QLatin1String(name))) &&
+           ok;
+    }
+    drawing->resize(usual);
     answerEverything(app, course);
     for (ScreenId id : course.windows) {
       app.open(id);
