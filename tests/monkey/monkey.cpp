@@ -419,8 +419,35 @@ class Walker {
     // student seldom does that, and a walk that often does never reaches the deep windows.
     if (abandons(chosen) && deepInACourse() && chance(75))
       chosen = buttons[below(std::uint32_t(buttons.size()))];
+    // Half the time a button that, as its course's routes say, opens a window this walk has not
+    // seen yet: the rarer windows lie several such presses deep.
+    std::vector<std::pair<ScreenId, QAbstractButton*>> curious;
+    for (const auto& button : buttons)
+      if (opensUnseen(button.first, button.second)) curious.push_back(button);
+    if (!curious.empty() && chance(50)) chosen = curious[below(std::uint32_t(curious.size()))];
     click(chosen.first, chosen.second);
     return true;
+  }
+
+  bool unseen(ScreenId id) const { return !id.isNone() && !screensSeen_.count(id); }
+
+  bool opensUnseen(ScreenId id, const QAbstractButton* button) const {
+    const CourseDefinition* course = app_->courseOf(id);
+    if (!course) return false;
+    for (const Route& route : course->routes) {
+      if (route.window != id || !route.button ||
+          button->objectName() != QLatin1String(route.button))
+        continue;
+      for (const RouteStep& step : route.steps)
+        if (step.op == RouteStep::Op::Open && unseen(step.screen)) return true;
+    }
+    return false;
+  }
+
+  // Whether the misses of a check lead to a window this walk has not seen yet.
+  bool missesOpenUnseen(const CheckSpec& check) const {
+    return unseen(check.incorrect) || unseen(check.selection) || unseen(check.selectionOtherwise) ||
+           unseen(check.end);
   }
 
   static bool abandons(const std::pair<ScreenId, QAbstractButton*>& button) {
@@ -503,7 +530,11 @@ class Walker {
       if (isCheckButton(id, button)) checks.emplace_back(id, button);
     if (checks.empty()) return false;
     const auto& [id, check] = checks[below(std::uint32_t(checks.size()))];
-    const bool allRight = chance(60);
+    // Mostly right, and the more so (or the less) where only right answers (or misses) lead to
+    // windows this walk has not seen.
+    const CheckSpec& spec = *app_->checkOf(id);
+    const bool wantRight = unseen(spec.correct), wantWrong = missesOpenUnseen(spec);
+    const bool allRight = chance(wantRight == wantWrong ? 60 : wantRight ? 85 : 25);
     for (const auto& [screen, box] : typableBoxes(id)) {
       const std::optional<double> expected = expectedFor(screen, box->objectName());
       const int places = placesOf(*app_->checkOf(screen));
