@@ -2,15 +2,16 @@
 //
 //   bench_record [--folder DIR] [--problems N] [--runs N]
 //
-// Makes, once, a record of N problems (default 1,000,000, about three checks each; kept in DIR,
-// default record-<N> beside the binary, for later runs) and then, N times (default 5), starts the
-// program on it and opens 記録: the record's opening in the background, the click until the window
-// is painted, until it is filled, and the longest the event loop went unanswered meanwhile.
-// Prints "key=value" medians (microseconds) for the runner.
+// Makes, once, a record of N problems of every course (default 1,000,000, about three checks each;
+// kept in DIR, default record-<N> beside the binary, for later runs) and then, N times
+// (default 5), starts the program on it and opens 記録: the record's opening in the background, the
+// click until the window is painted, until it is filled, and the longest the event loop went
+// unanswered meanwhile. Prints "key=value" medians (microseconds) for the runner.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRandomGenerator>
@@ -20,6 +21,7 @@
 #include <cstdio>
 
 #include "app/application.h"
+#include "courses/courses.h"
 #include "record/record.h"
 #include "record/writer.h"
 #include "support.h"
@@ -27,6 +29,19 @@
 namespace bench = kairo::bench;
 
 namespace {
+
+// Whether the record kept in `folder` has problems of every course of the list (a course added
+// since it was made makes it anew).
+bool holdsEveryCourse(const QString& folder) {
+  if (!QFileInfo::exists(folder + "/record.sqlite")) return false;
+  kairo::RecordConnection db(QStringLiteral("QSQLITE"), folder + "/record.sqlite", true);
+  for (const kairo::CourseDefinition* course : kairo::courses())
+    if (db.value(QStringLiteral("SELECT COUNT(*) FROM course_totals WHERE course = ?"),
+                 {QString::fromUtf8(course->key)})
+            .toInt() == 0)
+      return false;
+  return true;
+}
 
 bool generate(const QString& folder, int problems) {
   kairo::Record::open(folder)->flush();  // the schema, with its totals' triggers
@@ -39,7 +54,7 @@ bool generate(const QString& folder, int problems) {
   check.prepare(
       QStringLiteral("INSERT INTO checks (problem_id, at, window, correct) VALUES (?, ?, ?, ?)"));
   QRandomGenerator random(1);
-  const char* courses[] = {"easy", "normal", "hard"};
+  const auto courses = kairo::courses();
   const char* outcomes[] = {"passed", "passed", "passed", "passed", "passed",
                             "passed", "passed", "helped", "failed", "abandoned"};
   QDateTime at = QDateTime::currentDateTime().addSecs(-qint64(problems) * 180);
@@ -47,21 +62,21 @@ bool generate(const QString& folder, int problems) {
   for (int id = 1; id <= problems; ++id) {
     at = at.addSecs(random.bounded(60, 300));
     const QString stamp = at.toOffsetFromUtc(at.offsetFromUtc()).toString(Qt::ISODate);
-    const int course = random.bounded(3);
+    const char* course = courses[std::size_t(random.bounded(int(courses.size())))]->key;
     int misses = 0;
     for (int n = random.bounded(1, 5); n > 0; --n) {
       const bool correct = random.bounded(10) < 7;
       misses += !correct;
       check.addBindValue(id);
       check.addBindValue(stamp);
-      check.addBindValue(QStringLiteral("%1Q%2").arg(courses[course]).arg(random.bounded(4)));
+      check.addBindValue(QStringLiteral("%1Q%2").arg(course).arg(random.bounded(4)));
       check.addBindValue(correct ? 1 : 0);
       if (!check.exec()) return false;
     }
     problem.addBindValue(id);
     problem.addBindValue(stamp);
     problem.addBindValue(stamp);
-    problem.addBindValue(QString::fromLatin1(courses[course]));
+    problem.addBindValue(QString::fromLatin1(course));
     problem.addBindValue(
         QStringLiteral("%1").arg(random.generate() % 100000000, 8, 10, QChar('0')));
     problem.addBindValue(QString::fromLatin1(outcomes[random.bounded(10)]));
@@ -91,7 +106,9 @@ int main(int argc, char** argv) {
   const int runs = option("--runs", QStringLiteral("5")).toInt();
   const QString folder = option(
       "--folder", QApplication::applicationDirPath() + QStringLiteral("/record-%1").arg(problems));
-  if (!QFileInfo::exists(folder + "/record.sqlite")) {
+  if (!holdsEveryCourse(folder)) {
+    for (const char* file : {"record.sqlite", "record.sqlite-wal", "record.sqlite-shm"})
+      QFile::remove(folder + QLatin1Char('/') + QLatin1String(file));
     QDir().mkpath(folder);
     if (!generate(folder, problems)) {
       std::fprintf(stderr, "record: could not make %s\n", qPrintable(folder));

@@ -1,7 +1,20 @@
 // Writes a PNG of every window of the program, rendered offscreen, into <folder>/ja/ and
-// <folder>/en/ (the folder given as the first argument), once in each language:
-// <screen name>.png for each window as first shown; the drawing screen with a problem of each
-// course and with each review drawing; the worked solution of a problem of each course.
+// <folder>/en/ (the folder given as the first argument), once in each language. Everything comes
+// from the list of courses:
+//   <window>.png                   the program's own windows as first shown, and every window of
+//                                  each course over a problem of that course
+//   SetForm-<key>-<code>.png       the drawing screen with each example problem of a course (a
+//                                  problem its "start" poses when it lists none)
+//   SetForm-<key>-smallest.png, SetForm-<key>-largest.png
+//                                  the first of them at the drawing screen's smallest size, and
+//                                  maximised on a full-HD screen
+//   解き方-<key>-<code>.png         the worked solution of that problem, every stage earned
+//   SetForm-<key>-<window>[-<button>].png
+//                                  what each drawing route of a course draws, over its first
+//                                  problem
+//   記録-month.png                 the learning record after a month of every course
+//   StartF-code-refused.png        the start screen saying why a code was refused
+// The README's pictures in docs/ are copies of some of them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -10,21 +23,22 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QWidget>
-#include <functional>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/application.h"
 #include "app/language.h"
 #include "core/check.h"
 #include "core/expected.h"
-#include "core/number.h"
-#include "courses/advanced/windows.h"
-#include "courses/beginner/windows.h"
-#include "courses/intermediate/windows.h"
+#include "courses/courses.h"
 #include "record/record.h"
+#include "ui/code_panel.h"
 
 namespace {
 
 using kairo::Application;
+using kairo::CourseDefinition;
 using kairo::ScreenId;
 namespace screens = kairo::screens;
 
@@ -34,6 +48,10 @@ bool save(QWidget* window, const QString& path) {
   const bool ok = window->grab().save(path);
   if (!ok) qWarning("could not write %s", qUtf8Printable(path));
   return ok;
+}
+
+bool save(Application& app, ScreenId id, const QString& folder, const QString& name) {
+  return save(app.screens().form(id), folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void press(Application& app, ScreenId id, const char* button) {
@@ -46,72 +64,122 @@ void type(Application& app, ScreenId id, const char* box, const QString& text) {
     edit->setText(text);
 }
 
-void replay(Application& app, const char* code) {
+void replay(Application& app, const QString& code) {
   app.start();
-  type(app, screens::StartF, "passtxt", QString::fromLatin1(code));
+  type(app, screens::StartF, "passtxt", code);
   press(app, screens::StartF, "Command5");
 }
 
-// The right answers of the problem on the drawing, typed into a window's boxes.
-void answer(Application& app, ScreenId id, bool impedance, bool firstCurrentRight = true) {
-  const kairo::ExerciseState s = *kairo::solved(app.state());
-  const auto text = [](double x) { return kairo::formatNumber(x, kairo::Pattern::Zero2); };
-  if (impedance) {
-    type(app, id, "txtZR", text(s.zTotal.re));
-    type(app, id, "txtrr", text(s.zTotal.re));
-    type(app, id, "txtjj", text(s.zTotal.im));
-    return;
-  }
-  const kairo::Complex currents[] = {s.current1, s.current2, s.current3};
-  for (int k = 0; k < 3; ++k) {
-    const QByteArray re = "txtArr" + QByteArray::number(k + 1);
-    const QByteArray im = "txtAjj" + QByteArray::number(k + 1);
-    const bool spoil = k == 0 ? !firstCurrentRight : k == 1;
-    type(app, id, re.constData(), spoil ? QStringLiteral("999") : text(currents[k].re));
-    type(app, id, im.constData(), text(currents[k].im));
-  }
+// The course's example codes; one empty code (its "start") when it lists none.
+QStringList examplesOf(const CourseDefinition& course) {
+  const QStringList codes =
+      QString::fromUtf8(course.examples).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  return codes.isEmpty() ? QStringList{QString()} : codes;
 }
 
-// A course driven from a replayed code up to a review drawing.
-struct Road {
-  const char* name;
-  const char* code;
-  std::function<void(Application&)> walk;
-};
-
-void toReview(Application& app, bool beginner, bool impedance, bool firstCurrentRight) {
-  const ScreenId first = beginner ? screens::EasyR1 : screens::Normali;
-  const char* check = beginner ? "cmdKaitou" : "cmdkaitou";
-  if (impedance) {
-    for (int miss = 0; miss < 3; ++miss) press(app, first, check);
-    press(app, beginner ? screens::EasyRFuseikai2 : screens::NormaliFuseikai2, "Command2");
-    return;
+// Poses a problem of `course`: `code` replayed from the start screen, or with no code the one
+// the course's "start" poses. Returns the code on the drawing screen; empty when the problem on
+// the drawing is not the course's.
+QString pose(Application& app, const CourseDefinition& course, const QString& code) {
+  if (code.isEmpty()) {
+    app.start();
+    app.startCourse(course);
+    press(app, course.firstExercise, "cmdSuuti");
+  } else {
+    replay(app, code);
   }
-  answer(app, first, true);
-  press(app, first, check);
-  press(app, beginner ? screens::EasyRSeikai : screens::NormaliSeikai, "Command1");
-  const ScreenId currents = beginner ? screens::EasyA : screens::NormalAA;
-  answer(app, currents, false, firstCurrentRight);
-  for (int miss = 0; miss < 3; ++miss) press(app, currents, "cmdkaitou");
-  const ScreenId selection =
-      beginner ? (firstCurrentRight ? screens::EasyAFuseikai2 : screens::EasyAFuseikai3)
-               : (firstCurrentRight ? screens::NormalAAFuseikai2 : screens::NormalAAFuseikai3);
-  press(app, selection, "Command2");
+  if (app.course() != &course) {
+    qWarning("%s poses no problem of the course %s", qUtf8Printable(code), course.key);
+    return {};
+  }
+  return kairo::shownCircuitCode(app);
 }
+
+// The state as a student who answered every question of the course leaves it: each check's
+// values computed, every stage of the worked solution earned.
+void answerEverything(Application& app, const CourseDefinition& course) {
+  kairo::ExerciseState s = app.state();
+  for (const kairo::CheckSpec& check : course.checks) {
+    kairo::ExerciseState computed = s;
+    if (kairo::computeExpected(computed, check.computation)) s = computed;
+  }
+  s.solvedStages = ~0u;
+  app.setState(s);
+}
+
+// Every picture of one course; the codes of the problems it posed go to `posed`.
+bool writeCourse(const QString& folder, const CourseDefinition& course, QStringList& posed) {
+  const QString key = QString::fromUtf8(course.key);
+  bool ok = true;
+  for (const QString& example : examplesOf(course)) {
+    Application app;
+    const QString code = pose(app, course, example);
+    if (code.isEmpty()) {
+      ok = false;
+      continue;
+    }
+    posed << code;
+    ok = save(app, screens::SetForm, folder, QStringLiteral("SetForm-%1-%2").arg(key, code)) && ok;
+    answerEverything(app, course);
+    ok = save(app, screens::Tokikata, folder, QStringLiteral("解き方-%1-%2").arg(key, code)) && ok;
+  }
+  if (posed.isEmpty()) return false;
+  {
+    Application app;
+    pose(app, course, posed.first());
+    // The drawing at the drawing screen's smallest size and maximised on a full-HD screen.
+    QWidget* drawing = app.screens().form(screens::SetForm);
+    const QSize usual = drawing->size();
+    for (const auto& [size, name] :
+         {std::pair{drawing->minimumSize(), "smallest"}, std::pair{QSize(1920, 1050), "largest"}}) {
+      drawing->resize(size);
+      ok = save(app, screens::SetForm, folder,
+                QStringLiteral("SetForm-%1-%2").arg(key, QLatin1String(name))) &&
+           ok;
+    }
+    drawing->resize(usual);
+    answerEverything(app, course);
+    for (ScreenId id : course.windows) {
+      app.open(id);
+      ok = save(app, id, folder, kairo::ScreenRegistry::name(id)) && ok;
+      app.hide(id);
+    }
+  }
+  for (const kairo::Route& route : course.routes) {
+    const auto draws = [](const kairo::RouteStep& step) {
+      return step.op == kairo::RouteStep::Op::Draw;
+    };
+    if (std::none_of(route.steps.begin(), route.steps.end(), draws)) continue;
+    Application app;
+    pose(app, course, posed.first());
+    answerEverything(app, course);
+    app.run(route.steps);
+    QString name =
+        QStringLiteral("SetForm-%1-%2").arg(key, kairo::ScreenRegistry::name(route.window));
+    if (route.button) name += QLatin1Char('-') + QString::fromUtf8(route.button);
+    ok = save(app, screens::SetForm, folder, name) && ok;
+  }
+  return ok;
+}
+
+// The codes each course posed, in the order of the list.
+using Posed = std::vector<std::pair<const CourseDefinition*, QStringList>>;
 
 // A month of made-up history, one to six problems a day with the usual mix of outcomes, written
-// through the record as the program writes it: a fixture, never the student's own file.
-std::unique_ptr<kairo::Record> monthOfHistory(const QString& folder) {
+// through the record as the program writes it: a fixture, never the student's own file. Each
+// course's problems are the ones it posed, checked in its exercise windows.
+std::unique_ptr<kairo::Record> monthOfHistory(const QString& folder, const Posed& posed) {
   struct Course {
-    const char* key;
-    const char* codes[3];
-    const char* windows[3];
+    QString key;
+    QStringList codes, windows;
   };
-  const Course courses[] = {
-      {"easy", {"51115361", "31111271", "a1116371"}, {"EasyR1", "EasyA", "EasyA2"}},
-      {"normal", {"a1235472", "52321832", "71313452"}, {"Normali", "NormalAA", "Normali2"}},
-      {"hard", {"a1235473", "a3124353", "51234a53"}, {"Hardi", "HardP", "HardAA"}},
-  };
+  std::vector<Course> courses;
+  for (const auto& [course, codes] : posed) {
+    Course c{QString::fromUtf8(course->key), codes, {}};
+    for (const kairo::CheckSpec& check : course->checks)
+      c.windows << kairo::ScreenRegistry::name(check.screen);
+    if (!c.codes.isEmpty() && !c.windows.isEmpty()) courses.push_back(c);
+  }
   QDateTime now = QDateTime(QDate::currentDate().addDays(-29), QTime(16, 0));
   kairo::Record::Options options;
   options.clock = [&now] { return now; };
@@ -121,17 +189,20 @@ std::unique_ptr<kairo::Record> monthOfHistory(const QString& folder) {
     seed = seed * 1103515245u + 12345u;
     return (seed >> 16) % n;
   };
-  for (int day = 0; day < 30; ++day) {
+  const unsigned count = unsigned(courses.size());
+  for (int day = 0; day < 30 && count > 0; ++day) {
     now = QDateTime(QDate::currentDate().addDays(day - 29), QTime(16, 0));
     const unsigned problems = day % 7 == 3 ? 0 : 1 + next(6);
     for (unsigned k = 0; k < problems; ++k) {
-      // Later in the month the harder courses, and fewer misses.
-      const Course& c = courses[std::min(2u, unsigned(day / 10) + next(2))];
-      record->beginProblem(QString::fromLatin1(c.key), QString::fromLatin1(c.codes[next(3)]));
+      // Later in the month the later courses, and fewer misses.
+      const Course& c = courses[std::min(count - 1, unsigned(day) * count / 30 + next(2))];
+      record->beginProblem(c.key, c.codes[qsizetype(next(unsigned(c.codes.size())))]);
       const unsigned misses = next(day < 15 ? 6 : 4);
       for (unsigned m = 0; m <= misses; ++m) {
         now = now.addSecs(40);
-        record->check(QString::fromLatin1(c.windows[next(3)]), m == misses && misses < 4);
+        record->check(
+            c.windows[qsizetype(next(unsigned(std::min<qsizetype>(3, c.windows.size()))))],
+            m == misses && misses < 4);
       }
       now = now.addSecs(60);
       using Outcome = kairo::Record::Outcome;
@@ -154,97 +225,32 @@ bool writeScreens(const QString& folder) {
   {
     Application app;
     for (ScreenId id : app.screens().all()) {
-      QWidget* window = app.screens().form(id);
-      ok = save(window, folder + QLatin1Char('/') + kairo::ScreenRegistry::name(id) + ".png") && ok;
-      window->hide();
+      if (app.courseOf(id)) continue;
+      ok = save(app, id, folder, kairo::ScreenRegistry::name(id)) && ok;
+      app.hide(id);
     }
   }
-  {
-    Application app;
-    app.start();
-    press(app, screens::StartF, "Command3");
-    press(app, screens::EasyR1, "cmdSuuti");
-    ok = save(app.screens().form(screens::SetForm), folder + "/SetForm-beginner.png") && ok;
+  Posed posed;
+  for (const CourseDefinition* course : kairo::courses()) {
+    posed.emplace_back(course, QStringList());
+    ok = writeCourse(folder, *course, posed.back().second) && ok;
   }
-  // 10, 20, 70 Ω at 30 V; 50 V with 1 µF, a coil of 8 mH as element 2 and 3 µF; 50 Ω, 4 µF and
-  // 7 mH at 100 V.
-  const Road roads[] = {
-      {"SetForm-intermediate", "52321832", [](Application&) {}},
-      {"SetForm-beginner-parallel-review", "31111271",
-       [](Application& app) { toReview(app, true, true, true); }},
-      {"SetForm-beginner-current-split-review", "31111271",
-       [](Application& app) { toReview(app, true, false, true); }},
-      {"SetForm-beginner-total-current-review", "31111271",
-       [](Application& app) { toReview(app, true, false, false); }},
-      {"SetForm-intermediate-parallel-review", "a1235472",
-       [](Application& app) { toReview(app, false, true, true); }},
-      {"SetForm-intermediate-branch-current-review", "a1235472",
-       [](Application& app) { toReview(app, false, false, true); }},
-      {"SetForm-intermediate-total-current-review", "a1235472",
-       [](Application& app) { toReview(app, false, false, false); }},
-  };
-  for (const Road& road : roads) {
-    Application app;
-    replay(app, road.code);
-    road.walk(app);
-    ok = save(app.screens().form(screens::SetForm), folder + "/" + road.name + ".png") && ok;
-  }
-  // The advanced course's figures beside the circuit of a1235473, each as its button draws it.
-  {
-    const auto answerAll = [](Application& app, ScreenId id) {
-      const kairo::CheckSpec* check = app.checkOf(id);
-      const kairo::ExerciseState s = *kairo::solved(app.state());
-      for (const kairo::AnswerField& box : check->boxes)
-        type(app, id, box.control,
-             kairo::formatNumber(kairo::expectedField(s, box), kairo::Pattern::Zero2));
-      press(app, id, check->button);
-    };
-    using namespace kairo::screens;
-    Application app;
-    replay(app, "a1235473");
-    answerAll(app, Hardi);
-    press(app, HardiSeikai, "Command1");
-    ok = save(app.screens().form(SetForm), folder + "/SetForm-advanced-impedance.png") && ok;
-    answerAll(app, HardP);
-    press(app, HardPSeikai, "Command1");
-    ok = save(app.screens().form(SetForm), folder + "/SetForm-advanced-power.png") && ok;
-    for (int miss = 0; miss < 3; ++miss) press(app, HardAA, "cmdkaitou");
-    press(app, HardAAFuseikai3, "Command2");
-    answerAll(app, HardAA3);
-    press(app, HardAAHeiSeikai, "Command1");
-    ok = save(app.screens().form(SetForm), folder + "/SetForm-advanced-voltages.png") && ok;
-    answerAll(app, HardAA2);
-    ok = save(app.screens().form(SetForm), folder + "/SetForm-advanced-phasors.png") && ok;
-    kairo::ExerciseState s = app.state();
-    s.solvedStages = ~0u;
-    app.setState(s);
-    ok = save(app.screens().form(Tokikata), folder + "/解き方-advanced.png") && ok;
-  }
-  // The learning record after a month.
   {
     QTemporaryDir history;
-    Application app(monthOfHistory(history.path()));
+    Application app(monthOfHistory(history.path(), posed));
     app.start();
+    // The record as a student finds it, opened; the window filled once its read's answer has
+    // arrived (a read queued after it returns when it has been sent).
+    app.record().flush();
     press(app, screens::StartF, "cmdRecord");
-    ok = save(app.screens().form(screens::Kiroku), folder + "/記録-month.png") && ok;
+    app.record().summary();
+    QApplication::processEvents();
+    ok = save(app, screens::Kiroku, folder, QStringLiteral("記録-month")) && ok;
   }
-  // The start screen saying why a code was refused.
   {
     Application app;
-    replay(app, "5x225532");
-    ok = save(app.screens().form(screens::StartF), folder + "/StartF-code-refused.png") && ok;
-  }
-  // The worked solution with both stages earned.
-  for (const auto& [name, code] :
-       {std::pair{"解き方-beginner", "51115361"}, std::pair{"解き方-intermediate", "a1235472"}}) {
-    Application app;
-    replay(app, code);
-    kairo::ExerciseState s = app.state();
-    s.solvedStages = ~0u;
-    app.setState(s);
-    ok = save(app.screens().form(screens::Tokikata),
-              folder + "/" + QString::fromUtf8(name) + ".png") &&
-         ok;
+    replay(app, QStringLiteral("5x225532"));
+    ok = save(app, screens::StartF, folder, QStringLiteral("StartF-code-refused")) && ok;
   }
   return ok;
 }

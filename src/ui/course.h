@@ -101,6 +101,9 @@ struct CourseDefinition {
   // What the drawing screen fits to its size: the circuit, its reviews and whatever else the
   // course draws (twips).
   QRectF pictureBox = Canvas::kPictureBox;
+  // Codes of problems that show the course well, blank-separated, the first the one its pictures
+  // are made with (make screenshots); none: a problem its "start" poses.
+  const char* examples = "";
 
   const CheckSpec* checkOf(ScreenId id) const {
     for (const CheckSpec& check : checks)

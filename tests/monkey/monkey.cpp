@@ -1,6 +1,7 @@
 // A deterministic random walk through the real windows of the program: button presses, typed
 // answers, circuit codes and closed windows, with the program's invariants checked after every
-// step. A failure names the seed, the step and the actions that led there.
+// step, and the verdict of every answer check the typed texts decide, in every course of the
+// list. A failure names the seed, the step and the actions that led there.
 //
 // Environment (for soak runs and for reproducing a failure):
 //   KAIRO_MONKEY_SEEDS       how many seeds (default 20)
@@ -20,32 +21,31 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <complex>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <random>
 #include <set>
 #include <vector>
 
 #include "app/application.h"
-#include "courses/beginner/windows.h"
-#include "courses/intermediate/windows.h"
+#include "core/check.h"
+#include "core/expected.h"
+#include "core/number.h"
 #include "diagram/canvas.h"
 #include "record/record.h"
 #include "support/test_main.h"
+#include "ui/code_panel.h"
 
 using namespace kairo;
 
 namespace {
 
-using Cx = std::complex<double>;
-
 constexpr std::size_t kCanvasLimit = 2000;
 constexpr int kRecentActions = 40;
+constexpr std::size_t kCodesKept = 64;
 
 int environmentNumber(const char* name, int fallback) {
   bool ok = false;
@@ -64,121 +64,32 @@ struct Settings {
   bool trace = environmentNumber("KAIRO_MONKEY_TRACE", 0) != 0;
 };
 
-// The answers of the circuit in the state, computed here with std::complex: the combined
-// impedance z1 + z2·z3/(z2+z3), its parallel part, I1 = E/Z and the branch currents, each branch
-// taking the other's share: I2 = I1·z3/(z2+z3), I3 = I1·z2/(z2+z3). Nothing where a divisor is zero
-// (or only rounding noise of cancelling reactances: the values of this drill are whole ohms or more
-// when they exist).
-struct Answers {
-  std::optional<Cx> total, parallel, current[3];
-  double volts = 0;
-};
-
-constexpr double kNoise = 1e-6;
-
-Answers answersOf(const ExerciseState& s) {
-  const Cx z1(s.resistance1, s.reactance1);
-  const Cx z2(s.resistance2, s.reactance2);
-  const Cx z3(s.resistance3, s.reactance3);
-  Answers a;
-  const Cx sum = z2 + z3;
-  if (std::abs(sum) < kNoise) return a;
-  a.parallel = z2 * z3 / sum;
-  a.total = z1 + *a.parallel;
-  if (std::abs(*a.total) < kNoise) return a;
-  a.volts = s.voltageE;
-  const Cx i1 = Cx(s.voltageE) / *a.total;
-  a.current[0] = i1;
-  a.current[1] = i1 * z3 / sum;
-  a.current[2] = i1 * z2 / sum;
-  return a;
+// The decimals a student types for a check: two, or three where the check compares three.
+int placesOf(const CheckSpec& check) {
+  return check.pattern == Pattern::Hash3 ? 3 : 2;
 }
 
-// The expected number behind an answer box of a window, by the box's name.
-// The advanced course's quantities of the same circuit: polar forms (degrees), powers, V23.
-std::optional<double> advancedFor(const QString& box, const Answers& a) {
-  const auto degrees = [](Cx c) { return std::arg(c) * 180.0 / std::numbers::pi; };
-  if (!a.total || !a.current[0]) return std::nullopt;
-  const Cx z = *a.total, i1 = *a.current[0];
-  const double p = std::norm(i1) * z.real(), s = a.volts * std::abs(i1);
-  const std::pair<const char*, double> values[] = {
-      {"txtZ", std::abs(z)},
-      {"txtTheta", degrees(z)},
-      {"txtP", p},
-      {"txtQ", std::norm(i1) * z.imag()},
-      {"txtS", s},
-      {"txtPF", s > 0 ? 100 * p / s : 0},
-      {"txtI", std::abs(i1)},
-      {"txtV", std::abs(i1 * *a.parallel)},
-      {"txtThV", degrees(i1 * *a.parallel)},
-  };
-  for (const auto& [name, value] : values)
-    if (box == QLatin1String(name)) return value;
-  for (int k = 1; k <= 3; ++k) {
-    if (box == QStringLiteral("txtI%1").arg(k)) return std::abs(*a.current[k - 1]);
-    if (box == QStringLiteral("txtTh%1").arg(k)) return degrees(*a.current[k - 1]);
-  }
-  return std::nullopt;
-}
-
-// A box a course judges by a quantity of its own: that quantity of the circuit on the drawing.
-std::optional<double> quantityFor(Application& app, ScreenId screen, const QString& box) {
-  const CheckSpec* check = app.checkOf(screen);
-  ExerciseState s = app.state();
-  if (!check || !computeExpected(s, check->computation)) return std::nullopt;
-  for (const AnswerField& field : check->boxes)
-    if (field.quantity && box == QLatin1String(field.control)) return field.quantity(s);
-  return std::nullopt;
-}
-
-std::optional<double> expectedFor(Application& app, ScreenId screen, const QString& box,
-                                  const Answers& a) {
-  if (const std::optional<double> own = quantityFor(app, screen, box)) return own;
-  if (const std::optional<double> advanced = advancedFor(box, a)) return advanced;
-  const bool parallel = screen == screens::EasyRHei || screen == screens::NormaliHei;
-  const std::optional<Cx>& z = parallel ? a.parallel : a.total;
-  if (box == QLatin1String("txtZR") || box == QLatin1String("txtrr"))
-    return z ? std::optional(z->real()) : std::nullopt;
-  if (box == QLatin1String("txtjj")) return z ? std::optional(z->imag()) : std::nullopt;
-  for (int k = 1; k <= 3; ++k) {
-    const std::optional<Cx>& i = a.current[k - 1];
-    if (box == QStringLiteral("txtArr%1").arg(k))
-      return i ? std::optional(i->real()) : std::nullopt;
-    if (box == QStringLiteral("txtAjj%1").arg(k))
-      return i ? std::optional(i->imag()) : std::nullopt;
-  }
-  return std::nullopt;
-}
-
-// Where right answers lead from each exercise window.
-std::optional<ScreenId> correctScreenOf(ScreenId exercise) {
-  using namespace screens;
-  static const std::pair<ScreenId, ScreenId> kCorrect[] = {
-      {EasyR1, EasyRSeikai},          {EasyR2, EasyRSeikai},           {EasyRHei, EasyRHeiSeikai},
-      {EasyA, EasyASeikai},           {EasyA2, EasyASeikai},           {EasyA3, EasyAHeiSeikai},
-      {EasyAHei, EasyAHeiSeikai},     {Normali, NormaliSeikai},        {Normali2, NormaliSeikai},
-      {NormaliHei, NormaliHeiSeikai}, {NormalAA, NormalAASeikai},      {NormalAA2, NormalAASeikai},
-      {NormalAA3, NormalAAHeiSeikai}, {NormalAAHei, NormalAAHeiSeikai}};
-  for (const auto& [from, to] : kCorrect)
-    if (from == exercise) return to;
-  return std::nullopt;
-}
-
-bool isBeginner(ScreenId exercise) {
-  using namespace screens;
-  for (ScreenId id : {EasyR1, EasyR2, EasyRHei, EasyA, EasyA2, EasyA3, EasyAHei})
-    if (id == exercise) return true;
-  return false;
-}
-
-// Two decimals as a student types them: rounded half away from zero, full stop, no "-0.00".
-QString twoDecimals(double x) {
-  double rounded = std::round(x * 100.0) / 100.0;
+// A value as a student types it: rounded half away from zero, full stop, no "-0.00".
+QString decimals(double x, int places) {
+  const double scale = std::pow(10.0, places);
+  double rounded = std::round(x * scale) / scale;
   if (rounded == 0.0) rounded = 0.0;
   char buffer[400];
   const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, 2);
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, places);
   return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+// The same text as an input method left in full-width mode types it.
+QString fullWidth(const QString& text) {
+  QString wide;
+  for (QChar c : text) wide += c == u'-' ? QChar(u'－') : QChar(c.unicode() - 0x20 + 0xFF00);
+  return wide;
+}
+
+// A value off by more than any answer's tolerance, also around the circle of an angle.
+double farFrom(double x) {
+  return x + std::max(1.0, std::abs(x) / 4);
 }
 
 // As a word of its own: a file name shown in a window (the record's folder is a random one) may
@@ -187,10 +98,6 @@ bool hasNanOrInf(const QString& text) {
   static const QRegularExpression word(QStringLiteral("(?<![[:alnum:]])(nan|inf)(?![[:alnum:]])"),
                                        QRegularExpression::CaseInsensitiveOption);
   return word.match(text).hasMatch();
-}
-
-bool isCheckButton(const QObject* button) {
-  return button->objectName().compare(QLatin1String("cmdkaitou"), Qt::CaseInsensitive) == 0;
 }
 
 // A long text is logged by its shape, not in full.
@@ -259,7 +166,7 @@ const QStringList& oddCodes() {
         QStringLiteral("3213a4512"), QStringLiteral("0000000"), QStringLiteral("00000000"),
         QStringLiteral("9999999999"), QStringLiteral("2221aaa2"), QStringLiteral("1e999"),
         QStringLiteral("😀😀😀😀😀😀😀😀"), QStringLiteral("３２１３ａ４５１"),
-        // The advanced course's class on codes it refuses, and on one it takes.
+        // A strict class on codes it refuses, and on one it takes.
         QStringLiteral("a1115563"), QStringLiteral("512341a3"), QStringLiteral("a12354733"),
         QStringLiteral("あ1235473"), QStringLiteral("3213A451"), QStringLiteral("3213a4\u00001"),
         QStringLiteral(" 3213a451"), QStringLiteral("51432511"),
@@ -291,6 +198,8 @@ class Walker {
   int checksPressed() const { return checksPressed_; }
   int codesRun() const { return codesRun_; }
   int checksJudged() const { return checksJudged_; }
+  // Checks judged, by the key of their course.
+  const std::map<QString, int>& judgedByCourse() const { return judgedByCourse_; }
   std::size_t largestCanvas() const { return largestCanvas_; }
   const std::set<ScreenId>& screensSeen() const { return screensSeen_; }
 
@@ -313,6 +222,8 @@ class Walker {
       acted = closeWindow();
     if (!acted) press();
     answerExportDialog();
+    awaitRecord();
+    keepPosedCode();
     if (failure_) return failure_;
     // Let pending paints and deferred work run, as the event loop would between two clicks.
     if (++stepsTaken_ % 4 == 0) QCoreApplication::processEvents();
@@ -356,6 +267,8 @@ class Walker {
     QObject::connect(app_.get(), &Application::quitRequested, app_.get(),
                      [this] { quitRequested_ = true; });
     app_->start();
+    // The record opens on its worker: the walk goes on once it has, as 記録 tells either state.
+    app_->record().flush();
     ++restarts_;
     note(QStringLiteral("(fresh program: StartF)"));
   }
@@ -391,9 +304,9 @@ class Walker {
     note(QStringLiteral("press %1/%2 (%3)%4")
              .arg(nameOf(id), button->objectName(), button->text(),
                   mouse ? QStringLiteral(" with the mouse") : QString()));
-    const std::optional<Verdict> verdict =
-        isCheckButton(button) ? predictCheck(id) : std::optional<Verdict>();
-    if (isCheckButton(button)) ++checksPressed_;
+    const bool check = isCheckButton(id, button);
+    const std::optional<Verdict> verdict = check ? predictCheck(id) : std::optional<Verdict>();
+    if (check) ++checksPressed_;
     if (mouse)
       QTest::mouseClick(button, Qt::LeftButton);
     else
@@ -405,33 +318,75 @@ class Walker {
         failure_ = QStringLiteral("%1 is still visible after 終了").arg(nameOf(left));
   }
 
-  // Judges the answer boxes of an exercise window the way the check must, when every box holds
-  // either the answer or a near miss and no value sits on a rounding tie; nothing otherwise.
-  std::optional<Verdict> predictCheck(ScreenId screen) {
-    const std::optional<ScreenId> correct = correctScreenOf(screen);
-    if (!correct) return std::nullopt;
-    const ExerciseState& s = app_->state();
-    // Every check works on the circuit as it stands.
-    const Answers a = answersOf(s);
-    bool right = true;
-    for (QLineEdit* box : app_->screens().form(screen)->findChildren<QLineEdit*>()) {
-      const std::optional<double> expected = expectedFor(*app_, screen, box->objectName(), a);
-      if (!expected) return std::nullopt;
-      const double hundredths = std::abs(*expected * 100.0);
-      if (std::abs(hundredths - std::floor(hundredths) - 0.5) < 1e-6) return std::nullopt;
-      // "#.##" shows a value that rounds to zero as a lone full stop: no number to type.
-      if (isBeginner(screen) && std::round(hundredths) == 0.0) return std::nullopt;
-      const QString text = box->text();
-      if (text == twoDecimals(*expected)) continue;
-      if (text != twoDecimals(*expected + 0.01) && text != twoDecimals(*expected - 0.01))
-        return std::nullopt;
-      right = false;
+  bool isCheckButton(ScreenId id, const QAbstractButton* button) const {
+    const CheckSpec* check = app_->checkOf(id);
+    return check && button->objectName() == QLatin1String(check->button);
+  }
+
+  // The state as the check of `screen` compares it: its computation run on the circuit as it
+  // stands. Nothing when the circuit has no answer to compare with.
+  std::optional<ExerciseState> comparedState(const CheckSpec& check) const {
+    ExerciseState s = app_->state();
+    if (!computeExpected(s, check.computation)) return std::nullopt;
+    return s;
+  }
+
+  // The value the box `control` of `screen` stands for, as the check's own row says.
+  std::optional<double> expectedFor(ScreenId screen, const QString& control) const {
+    const CheckSpec* check = app_->checkOf(screen);
+    if (!check) return std::nullopt;
+    const std::optional<ExerciseState> s = comparedState(*check);
+    if (!s) return std::nullopt;
+    for (const AnswerField& box : check->boxes) {
+      if (control != QLatin1String(box.control)) continue;
+      const double expected = expectedField(*s, box);
+      return std::isfinite(expected) ? std::optional(expected) : std::nullopt;
     }
-    return Verdict{*correct, right, s.missCount};
+    return std::nullopt;
+  }
+
+  // Whether `text` is `value` as the walk types it, in either width.
+  static bool typedAs(const QString& text, double value, int places) {
+    const QString plain = decimals(value, places);
+    return text == plain || text == fullWidth(plain);
+  }
+
+  // Judges the boxes of an exercise window as the check must, where the typed texts decide it:
+  // every box its answer is right; one far off, with every other box a number, is wrong; one a
+  // hundredth off is wrong where the box compares the digits rather than a tolerance of its own.
+  // Nothing otherwise, nor where an answer sits on a rounding tie.
+  std::optional<Verdict> predictCheck(ScreenId screen) {
+    const CheckSpec* check = app_->checkOf(screen);
+    if (!check) return std::nullopt;
+    const std::optional<ExerciseState> s = comparedState(*check);
+    if (!s) return std::nullopt;
+    const int places = placesOf(*check);
+    const double step = std::pow(10.0, -places);
+    bool right = true, surelyWrong = false;
+    for (const AnswerField& field : check->boxes) {
+      auto* box = app_->screens().control<QLineEdit>(screen, QString::fromUtf8(field.control));
+      if (!box) return std::nullopt;
+      const double expected = expectedField(*s, field);
+      if (!std::isfinite(expected)) return std::nullopt;
+      const double units = std::abs(expected) / step;
+      if (std::abs(units - std::floor(units) - 0.5) < 1e-6) return std::nullopt;
+      const QString text = box->text();
+      if (typedAs(text, expected, places)) continue;
+      right = false;
+      if (typedAs(text, farFrom(expected), places))
+        surelyWrong = true;
+      else if (!typedAs(text, expected + step, places) && !typedAs(text, expected - step, places))
+        return std::nullopt;
+      else if (!field.accepts)
+        surelyWrong = true;
+    }
+    if (!right && !surelyWrong) return std::nullopt;
+    return Verdict{check->correct, right, s->missCount};
   }
 
   void verifyCheck(ScreenId screen, const Verdict& verdict) {
     ++checksJudged_;
+    ++judgedByCourse_[QString::fromUtf8(app_->courseOf(screen)->key)];
     const int misses = app_->state().missCount;
     if (verdict.right) {
       if (!app_->screens().isVisible(verdict.correctScreen))
@@ -464,8 +419,35 @@ class Walker {
     // student seldom does that, and a walk that often does never reaches the deep windows.
     if (abandons(chosen) && deepInACourse() && chance(75))
       chosen = buttons[below(std::uint32_t(buttons.size()))];
+    // Half the time a button that, as its course's routes say, opens a window this walk has not
+    // seen yet: the rarer windows lie several such presses deep.
+    std::vector<std::pair<ScreenId, QAbstractButton*>> curious;
+    for (const auto& button : buttons)
+      if (opensUnseen(button.first, button.second)) curious.push_back(button);
+    if (!curious.empty() && chance(50)) chosen = curious[below(std::uint32_t(curious.size()))];
     click(chosen.first, chosen.second);
     return true;
+  }
+
+  bool unseen(ScreenId id) const { return !id.isNone() && !screensSeen_.count(id); }
+
+  bool opensUnseen(ScreenId id, const QAbstractButton* button) const {
+    const CourseDefinition* course = app_->courseOf(id);
+    if (!course) return false;
+    for (const Route& route : course->routes) {
+      if (route.window != id || !route.button ||
+          button->objectName() != QLatin1String(route.button))
+        continue;
+      for (const RouteStep& step : route.steps)
+        if (step.op == RouteStep::Op::Open && unseen(step.screen)) return true;
+    }
+    return false;
+  }
+
+  // Whether the misses of a check lead to a window this walk has not seen yet.
+  bool missesOpenUnseen(const CheckSpec& check) const {
+    return unseen(check.incorrect) || unseen(check.selection) || unseen(check.selectionOtherwise) ||
+           unseen(check.end);
   }
 
   static bool abandons(const std::pair<ScreenId, QAbstractButton*>& button) {
@@ -495,13 +477,21 @@ class Walker {
     typed_[box] = box->text();
   }
 
+  // A value as the student types it, now and then with the input method in full width.
+  QString student(double value, int places) {
+    const QString text = decimals(value, places);
+    return chance(15) ? fullWidth(text) : text;
+  }
+
   QString answerText(ScreenId screen, const QString& box) {
-    const std::optional<double> expected =
-        expectedFor(*app_, screen, box, answersOf(app_->state()));
+    const std::optional<double> expected = expectedFor(screen, box);
+    const CheckSpec* check = app_->checkOf(screen);
+    const int places = check ? placesOf(*check) : 2;
+    const double step = std::pow(10.0, -places);
     const int roll = int(below(100));
-    if (expected && roll < 45) return twoDecimals(*expected);
-    if (expected && roll < 55) return twoDecimals(*expected + 0.01);
-    if (expected && roll < 65) return twoDecimals(*expected - 0.01);
+    if (expected && roll < 45) return student(*expected, places);
+    if (expected && roll < 55) return student(*expected + step, places);
+    if (expected && roll < 65) return student(*expected - step, places);
     return oddAnswers()[below(std::uint32_t(oddAnswers().size()))];
   }
 
@@ -537,20 +527,26 @@ class Walker {
   bool answerWindow() {
     std::vector<std::pair<ScreenId, QAbstractButton*>> checks;
     for (const auto& [id, button] : pressableButtons())
-      if (isCheckButton(button)) checks.emplace_back(id, button);
+      if (isCheckButton(id, button)) checks.emplace_back(id, button);
     if (checks.empty()) return false;
     const auto& [id, check] = checks[below(std::uint32_t(checks.size()))];
-    const bool allRight = chance(60);
+    // Mostly right, and the more so (or the less) where only right answers (or misses) lead to
+    // windows this walk has not seen.
+    const CheckSpec& spec = *app_->checkOf(id);
+    const bool wantRight = unseen(spec.correct), wantWrong = missesOpenUnseen(spec);
+    const bool allRight = chance(wantRight == wantWrong ? 60 : wantRight ? 85 : 25);
     for (const auto& [screen, box] : typableBoxes(id)) {
-      const std::optional<double> expected =
-          expectedFor(*app_, screen, box->objectName(), answersOf(app_->state()));
+      const std::optional<double> expected = expectedFor(screen, box->objectName());
+      const int places = placesOf(*app_->checkOf(screen));
       // Otherwise each box right or wrong, a wrong one mostly a number: a box the check cannot
       // read costs no try, and a walk of such presses would never reach the windows after the
-      // third miss. Half miss by a hundredth, the others by more than any advanced tolerance.
-      const QString text = (allRight || chance(50)) && expected ? twoDecimals(*expected)
-                           : expected && chance(90)
-                               ? twoDecimals(chance(50) ? *expected + 0.01 : *expected * 1.1 + 1)
-                               : answerText(screen, box->objectName());
+      // third miss. Half miss by a hundredth, the others by more than any tolerance.
+      const QString text =
+          (allRight || chance(50)) && expected ? student(*expected, places)
+          : expected && chance(90)
+              ? student(chance(50) ? *expected + std::pow(10.0, -places) : farFrom(*expected),
+                        places)
+              : answerText(screen, box->objectName());
       note(QStringLiteral("type %1 into %2/%3").arg(shown(text), nameOf(id), box->objectName()));
       type(box, text);
     }
@@ -558,22 +554,42 @@ class Walker {
     return true;
   }
 
-  // A circuit code as the generators write it.
+  // A circuit code as the generators write it: one that a course posed earlier in the walk,
+  // sometimes with one character changed, or one of three elements.
   QString generatedCode() {
     static const char kSteps[] = "123456789a";
+    if (!posedCodes_.empty() && chance(40)) {
+      QString code = posedCodes_[below(std::uint32_t(posedCodes_.size()))];
+      if (chance(30))
+        code[qsizetype(below(std::uint32_t(code.size())))] = QLatin1Char(kSteps[below(10)]);
+      return code;
+    }
     QString code;
     code += QLatin1Char(kSteps[below(10)]);
-    const bool beginner = chance(30);
+    const bool resistorsOnly = chance(30);
     bool allResistors = true;
     for (int k = 0; k < 3; ++k) {
-      const int kind = beginner ? 1 : 1 + int(below(3));
+      const int kind = resistorsOnly ? 1 : 1 + int(below(3));
       allResistors = allResistors && kind == 1;
       code += QChar(u'0' + kind);
     }
     for (int k = 0; k < 3; ++k) code += QLatin1Char(kSteps[below(10)]);
-    // The advanced course's class where a capacitor or coil is in it, a third of the time.
+    // With a capacitor or coil, a third of the time the class that claims its codes strictly.
     code += allResistors ? QLatin1Char('1') : chance(35) ? QLatin1Char('3') : QLatin1Char('2');
     return code;
+  }
+
+  // The code on the drawing screen, kept for the codes the walk types later.
+  void keepPosedCode() {
+    if (!app_->screens().isCreated(screens::SetForm)) return;
+    const QString code = shownCircuitCode(*app_);
+    if (code.isEmpty() ||
+        std::find(posedCodes_.begin(), posedCodes_.end(), code) != posedCodes_.end())
+      return;
+    if (posedCodes_.size() < kCodesKept)
+      posedCodes_.push_back(code);
+    else
+      posedCodes_[below(std::uint32_t(kCodesKept))] = code;
   }
 
   QString codeText() {
@@ -603,6 +619,15 @@ class Walker {
     ++codesRun_;
     click(screens::StartF, run);
     return true;
+  }
+
+  // 記録 reads the record on its worker and shows what it read when the answer arrives: the walk
+  // waits for every answer asked so far (a read queued behind them) and lets it arrive, so that a
+  // seed walks one road whatever the worker's pace.
+  void awaitRecord() {
+    if (!app_->screens().isCreated(screens::Kiroku)) return;
+    app_->record().summary();
+    QCoreApplication::processEvents();
   }
 
   // "CSV に書き出す" asks where to write: the walk answers at once, with a file or a cancel.
@@ -663,8 +688,7 @@ class Walker {
       }
       // The miss label of a visible exercise window holds the count as digits.
       if (!window->isVisible()) continue;
-      const auto buttons = window->findChildren<QAbstractButton*>();
-      if (std::none_of(buttons.begin(), buttons.end(), isCheckButton)) continue;
+      if (!app.checkOf(id)) continue;
       if (auto* miss = window->findChild<QLabel*>(QStringLiteral("Label6"))) {
         const QString text = miss->text();
         const bool digits =
@@ -706,10 +730,12 @@ class Walker {
   // What the walk typed into each box: boxes are checked only for texts the program wrote.
   std::map<const QLineEdit*, QString> typed_;
   std::deque<QString> recent_;
+  std::vector<QString> posedCodes_;
   int restarts_ = -1;  // the first program is no restart
   int checksPressed_ = 0;
   int codesRun_ = 0;
   int checksJudged_ = 0;
+  std::map<QString, int> judgedByCourse_;
   std::size_t largestCanvas_ = 0;
   std::set<ScreenId> screensSeen_;
 };
@@ -752,6 +778,7 @@ class Monkey : public QObject {
                 .arg(*failure, walker.recentActions())));
     }
     seen_.insert(walker.screensSeen().begin(), walker.screensSeen().end());
+    for (const auto& [course, count] : walker.judgedByCourse()) judged_[course] += count;
     ++walkedSeeds_;
     qInfo(
         "seed %d: %d steps in %lld ms, %d restarts, %d checks (%d judged), %d codes, "
@@ -762,9 +789,8 @@ class Monkey : public QObject {
   }
 
   // A walk that never leaves the start screen proves nothing: the seeds together must reach
-  // almost every window. The record's worker answers at its own pace, so walks differ a little
-  // from run to run; what they miss now and then is one of the rarer windows after a review's
-  // or a follow-up's miss, whose presses are what an unread box no longer makes.
+  // almost every window of every course. What they may miss is one of the rarer windows after a
+  // review's or a follow-up's miss.
   void cleanupTestCase() {
     if (settings_.steps < 1000 || walkedSeeds_ < 5) return;
     QStringList missing;
@@ -773,11 +799,18 @@ class Monkey : public QObject {
       if (!seen_.count(id)) missing << nameOf(id);
     qInfo("windows never reached: %s", qPrintable(missing.join(QLatin1Char(' '))));
     QVERIFY2(missing.size() <= 8, qPrintable(missing.join(QLatin1Char(' '))));
+    // Every course's answers were judged, not only pressed.
+    for (const CourseDefinition* course : every.courses()) {
+      const int judged = judged_[QString::fromUtf8(course->key)];
+      qInfo("%s: %d checks judged", course->key, judged);
+      QVERIFY2(judged > 0, course->key);
+    }
   }
 
  private:
   const Settings settings_;
   std::set<ScreenId> seen_;
+  std::map<QString, int> judged_;
   int walkedSeeds_ = 0;
 };
 

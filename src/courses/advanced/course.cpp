@@ -72,6 +72,7 @@ const CourseDefinition& course() {
       .solution = solutionStages,
       // The figures stand below the circuit.
       .pictureBox = kFigureBox,
+      .examples = "a1235473",
   };
   return definition;
 }

@@ -54,6 +54,7 @@ const CourseDefinition& course() {
       .drawProblem = drawCircuit,
       .solution = solutionStages,
       .directCurrent = true,
+      .examples = "51115361 2111a1a1",
   };
   return definition;
 }

@@ -62,6 +62,7 @@ const CourseDefinition& course() {
       .passed = NormalAASeikai,
       .problem = {.classes = u"2", .claimsCircuit = claimsCircuit, .generate = generate},
       .solution = solutionStages,
+      .examples = "a1235472 52321832",
   };
   return definition;
 }

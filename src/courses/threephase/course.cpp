@@ -53,6 +53,7 @@ const CourseDefinition& course() {
       .solution = solutionStages,
       // The figures stand below the three-phase circuit.
       .pictureBox = kFigureBox,
+      .examples = "a1235474 a1235475 a3124354",
   };
   return definition;
 }
