@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtDebug>
 #include <atomic>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/file.h>
@@ -125,13 +126,34 @@ QString setAside(const QString& file, const QDateTime& now,
 }
 
 RecordOpened::RecordOpened() = default;
-RecordOpened::RecordOpened(RecordOpened&&) noexcept = default;
-RecordOpened& RecordOpened::operator=(RecordOpened&&) noexcept = default;
+RecordOpened::RecordOpened(RecordOpened&& other) noexcept {
+  *this = std::move(other);
+}
+// The lock file's descriptor is closed by its last holder only: a copy of the number left in a
+// moved-from temporary would give up record.lock at once, and close whatever file took the number
+// next (another thread's, or SQLite's own).
+RecordOpened& RecordOpened::operator=(RecordOpened&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  kind = other.kind;
+  db = std::move(other.db);
+  copy = std::move(other.copy);
+  reason = std::move(other.reason);
+  notice = std::move(other.notice);
+  sweepAt = std::move(other.sweepAt);
+  lockFd = std::exchange(other.lockFd, -1);
+  return *this;
+}
 RecordOpened::~RecordOpened() {
-  db.reset();  // the last connection merges the WAL into the file
+  release();
+}
+void RecordOpened::release() {
+  db.reset();  // the last connection merges the WAL into the file; then its copy may go
+  copy.reset();
 #ifdef Q_OS_UNIX
   if (lockFd >= 0) ::close(lockFd);
 #endif
+  lockFd = -1;
 }
 
 RecordWorker::RecordWorker(Opener opener) : thread_([this, opener] { run(opener); }) {}
@@ -183,6 +205,8 @@ void RecordWorker::run(Opener opener) {
   RecordOpened opened;
   QString notice;  // a file set aside before a try that met a lock is still to be told
   for (;;) {
+    // What an earlier try held goes first, record.lock included: the new try would meet it.
+    opened = RecordOpened();
     opened = opener();
     if (!opened.notice.isEmpty()) notice = opened.notice;
     std::unique_lock lock(mutex_);

@@ -154,6 +154,11 @@ class RecordFile : public QObject {
 
   void twoWritersAtOnceLoseNothing() {
     QTemporaryDir dir;
+    // A third program's problem, open all along: neither writer may close it as a killed one's.
+    auto held = Record::open(dir.path());
+    held->beginProblem(kCourse, "HELD0001");
+    held->check(QStringLiteral("w1"), false);
+    held->flush();
     QProcess a, b;
     for (QProcess* p : {&a, &b})
       p->start(QStringLiteral(KAIRO_RECORD_WRITER),
@@ -162,14 +167,17 @@ class RecordFile : public QObject {
       QVERIFY(p->waitForFinished(60000));
       QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
     }
+    held->check(QStringLiteral("w2"), true);
+    held->endProblem(Record::Outcome::Helped);
+    held.reset();
     // The last one to close merged the WAL into the file.
     QVERIFY(QFileInfo(dir.filePath("record.sqlite-wal")).size() == 0);
     QCOMPARE(scalar(dir.path(),
                     "SELECT count(*) FROM problems WHERE outcome = 'helped' "
                     "AND misses = 1")
                  .toInt(),
-             80);
-    QCOMPARE(scalar(dir.path(), "SELECT count(*) FROM checks").toInt(), 160);
+             81);
+    QCOMPARE(scalar(dir.path(), "SELECT count(*) FROM checks").toInt(), 162);
   }
 
   void fileThatIsNoRecordIsSetAside_data() {
