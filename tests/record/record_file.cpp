@@ -15,6 +15,7 @@
 #include "support/test_main.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -178,6 +179,19 @@ class RecordFile : public QObject {
                  .toInt(),
              81);
     QCOMPARE(scalar(dir.path(), "SELECT count(*) FROM checks").toInt(), 162);
+  }
+
+  // A file the program opens while the record is open is still open once the record is gone.
+  void recordClosesOnlyItsOwnFiles() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    auto record = Record::open(dir.path());
+    record->flush();
+    QFile other(dir.filePath("other"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    record.reset();
+    QVERIFY(::fcntl(other.handle(), F_GETFD) != -1);
+#endif
   }
 
   void fileThatIsNoRecordIsSetAside_data() {
