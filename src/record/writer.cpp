@@ -205,13 +205,13 @@ void RecordWorker::run(Opener opener) {
   RecordOpened opened;
   QString notice;  // a file set aside before a try that met a lock is still to be told
   for (;;) {
-    // What an earlier try held goes first, record.lock included: the new try would meet it.
-    opened = RecordOpened();
     opened = opener();
     if (!opened.notice.isEmpty()) notice = opened.notice;
     std::unique_lock lock(mutex_);
     if (opened.kind != RecordOpened::Busy) break;
-    // Another program holds the file: the writes made meanwhile wait in the queue.
+    // Another program holds the file: the writes made meanwhile wait in the queue. Nothing is
+    // held while waiting: the next try would meet its own record.lock.
+    opened.release();
     status_.state = RecordStatus::Waiting;
     if (wake_.wait_for(lock, 250ms, [this] { return stopping_; })) break;
   }

@@ -99,9 +99,7 @@ struct RecordOpened {
   RecordOpened();
   RecordOpened(RecordOpened&&) noexcept;
   RecordOpened& operator=(RecordOpened&&) noexcept;
-
- private:
-  void release();
+  void release();  // the connection, the copy and record.lock go; what it says stays
 };
 
 // One thread with the record's one connection: it opens the file, commits the queued writes in
