@@ -230,7 +230,6 @@ void refresh(Application& app, const Parts& p) {
   const int generation = ++p.shown->generation;
   p.loading->show();
   p.exportCsv->setEnabled(app.record().isOn());
-  p.exported->clear();
   app.record().readOverview(QDate::currentDate(), 30, 1, kMissedPage, p.window,
                             [&app, p, generation](const Record::Overview& o) {
                               if (generation != p.shown->generation) return;
@@ -419,6 +418,8 @@ QWidget* createRecordWindow(Application& app) {
       refresh(app, p);
   });
   onShow(window, [&app, p, watch] {
+    // What an earlier showing exported is old news; a change of state while shown is not.
+    p.exported->clear();
     refresh(app, p);
     watch->start();
   });

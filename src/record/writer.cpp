@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtDebug>
 #include <atomic>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/file.h>
@@ -125,13 +126,34 @@ QString setAside(const QString& file, const QDateTime& now,
 }
 
 RecordOpened::RecordOpened() = default;
-RecordOpened::RecordOpened(RecordOpened&&) noexcept = default;
-RecordOpened& RecordOpened::operator=(RecordOpened&&) noexcept = default;
+RecordOpened::RecordOpened(RecordOpened&& other) noexcept {
+  *this = std::move(other);
+}
+// The lock file's descriptor is closed by its last holder only: a copy of the number left in a
+// moved-from temporary would give up record.lock at once, and close whatever file took the number
+// next (another thread's, or SQLite's own).
+RecordOpened& RecordOpened::operator=(RecordOpened&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  kind = other.kind;
+  db = std::move(other.db);
+  copy = std::move(other.copy);
+  reason = std::move(other.reason);
+  notice = std::move(other.notice);
+  sweepAt = std::move(other.sweepAt);
+  lockFd = std::exchange(other.lockFd, -1);
+  return *this;
+}
 RecordOpened::~RecordOpened() {
-  db.reset();  // the last connection merges the WAL into the file
+  release();
+}
+void RecordOpened::release() {
+  db.reset();  // the last connection merges the WAL into the file; then its copy may go
+  copy.reset();
 #ifdef Q_OS_UNIX
   if (lockFd >= 0) ::close(lockFd);
 #endif
+  lockFd = -1;
 }
 
 RecordWorker::RecordWorker(Opener opener) : thread_([this, opener] { run(opener); }) {}
@@ -187,7 +209,9 @@ void RecordWorker::run(Opener opener) {
     if (!opened.notice.isEmpty()) notice = opened.notice;
     std::unique_lock lock(mutex_);
     if (opened.kind != RecordOpened::Busy) break;
-    // Another program holds the file: the writes made meanwhile wait in the queue.
+    // Another program holds the file: the writes made meanwhile wait in the queue. Nothing is
+    // held while waiting: the next try would meet its own record.lock.
+    opened.release();
     status_.state = RecordStatus::Waiting;
     if (wake_.wait_for(lock, 250ms, [this] { return stopping_; })) break;
   }

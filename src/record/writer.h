@@ -94,11 +94,12 @@ struct RecordOpened {
   // When not empty: close the open problems killed programs left, at this time; record.lock is
   // held alone until then.
   QString sweepAt;
-  int lockFd = -1;
+  int lockFd = -1;  // owned: a move leaves -1 behind, so that only the last holder closes it
   ~RecordOpened();
   RecordOpened();
   RecordOpened(RecordOpened&&) noexcept;
   RecordOpened& operator=(RecordOpened&&) noexcept;
+  void release();  // the connection, the copy and record.lock go; what it says stays
 };
 
 // One thread with the record's one connection: it opens the file, commits the queued writes in

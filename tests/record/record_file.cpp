@@ -15,6 +15,7 @@
 #include "support/test_main.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -154,6 +155,11 @@ class RecordFile : public QObject {
 
   void twoWritersAtOnceLoseNothing() {
     QTemporaryDir dir;
+    // A third program's problem, open all along: neither writer may close it as a killed one's.
+    auto held = Record::open(dir.path());
+    held->beginProblem(kCourse, "HELD0001");
+    held->check(QStringLiteral("w1"), false);
+    held->flush();
     QProcess a, b;
     for (QProcess* p : {&a, &b})
       p->start(QStringLiteral(KAIRO_RECORD_WRITER),
@@ -162,14 +168,30 @@ class RecordFile : public QObject {
       QVERIFY(p->waitForFinished(60000));
       QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
     }
+    held->check(QStringLiteral("w2"), true);
+    held->endProblem(Record::Outcome::Helped);
+    held.reset();
     // The last one to close merged the WAL into the file.
     QVERIFY(QFileInfo(dir.filePath("record.sqlite-wal")).size() == 0);
     QCOMPARE(scalar(dir.path(),
                     "SELECT count(*) FROM problems WHERE outcome = 'helped' "
                     "AND misses = 1")
                  .toInt(),
-             80);
-    QCOMPARE(scalar(dir.path(), "SELECT count(*) FROM checks").toInt(), 160);
+             81);
+    QCOMPARE(scalar(dir.path(), "SELECT count(*) FROM checks").toInt(), 162);
+  }
+
+  // A file the program opens while the record is open is still open once the record is gone.
+  void recordClosesOnlyItsOwnFiles() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    auto record = Record::open(dir.path());
+    record->flush();
+    QFile other(dir.filePath("other"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    record.reset();
+    QVERIFY(::fcntl(other.handle(), F_GETFD) != -1);
+#endif
   }
 
   void fileThatIsNoRecordIsSetAside_data() {
