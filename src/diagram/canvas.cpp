@@ -174,12 +174,21 @@ void Canvas::setPictureBox(const QRectF& box) {
 
 QFont Canvas::textFont() const {
   QFont text = font();
-  text.setPixelSize(std::max(1, int(std::lround(kTextEm * view().m11()))));
+  text.setPixelSize(int(std::lround(std::max(kLeastTextPixels, kTextEm * view().m11()))));
   return text;
 }
 
 const std::vector<QRectF>& Canvas::placedTexts() const {
-  if (!placer_) placer_ = std::make_unique<TextPlacer>(textFont(), view().m11(), box_);
+  // A hidden canvas gets no resize event until shown: its scale is checked here.
+  const double scale = view().m11();
+  if (placer_ && placerScale_ != scale) {
+    placer_.reset();
+    placed_.reset();
+  }
+  if (!placer_) {
+    placer_ = std::make_unique<TextPlacer>(textFont(), scale, box_);
+    placerScale_ = scale;
+  }
   if (!placed_) placed_ = placer_->place(items_);
   return *placed_;
 }

@@ -49,8 +49,10 @@ class Canvas : public QWidget {
   static constexpr double kControlBand = 68;
   static constexpr double kMargin = 10;
   // Printed texts are this tall (em, twips) whatever the scale, so the layout keeps its
-  // proportions.
+  // proportions; but never under kLeastTextPixels, so that a small window still reads. There they
+  // are taller than the layout planned, and the canvas moves any that would then touch a stroke.
   static constexpr double kTextEm = 90;
+  static constexpr double kLeastTextPixels = 8;
   struct Line {
     QPointF from, to;
     QColor colour;
@@ -110,7 +112,8 @@ class Canvas : public QWidget {
   // The box the view fits: kPictureBox unless a course draws more than the circuit and its reviews.
   void setPictureBox(const QRectF& box);
   const QRectF& pictureBox() const { return box_; }
-  // The font the texts are painted in at the current size: the canvas font at kTextEm.
+  // The font the texts are painted in at the current size: the canvas font at kTextEm, or at
+  // kLeastTextPixels where that is larger.
   QFont textFont() const;
   // Where each printed text stands (twips), in print order as printedTexts(): at its point, or
   // moved the least distance that keeps it clear of every line, arc and earlier text.
@@ -134,6 +137,7 @@ class Canvas : public QWidget {
   std::vector<std::size_t> hashes_;  // of the items, to find repeats quickly
   QPointF current_;
   mutable std::unique_ptr<TextPlacer> placer_;
+  mutable double placerScale_ = 0;  // the view's scale the placer measures for
   mutable std::optional<std::vector<QRectF>> placed_;
   QRectF box_ = kPictureBox;
 };

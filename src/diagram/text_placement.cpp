@@ -141,7 +141,10 @@ bool segmentCrosses(QPointF a, QPointF b, const QRectF& box) {
 }
 
 TextPlacer::TextPlacer(const QFont& font, double pixelsPerTwip, const QRectF& bounds)
-    : metrics_(font), pixelsPerTwip_(pixelsPerTwip), bounds_(bounds) {}
+    : metrics_(font),
+      pixelsPerTwip_(pixelsPerTwip),
+      clearance_(std::max(kClearance, kLeastClearancePixels / pixelsPerTwip)),
+      bounds_(bounds) {}
 
 QSizeF TextPlacer::sizeOf(const QString& text) {
   auto it = sizes_.constFind(text);
@@ -157,7 +160,7 @@ std::vector<QRectF> TextPlacer::place(const std::vector<Canvas::Item>& items) {
   placed.reserve(items.size());
   const auto clear = [&](const QRectF& box) {
     if (!bounds_.contains(box)) return false;
-    const QRectF zone = box.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+    const QRectF zone = box.adjusted(-clearance_, -clearance_, clearance_, clearance_);
     for (const QRectF& other : placed)
       if (touches(zone, other)) return false;
     return std::none_of(strokes.begin(), strokes.end(),

@@ -23,8 +23,10 @@ bool segmentCrosses(QPointF a, QPointF b, const QRectF& box);
 // were unless a new line runs through them.
 class TextPlacer {
  public:
-  // Gap kept between a text's box and anything else, in twips.
+  // Gap kept between a text's box and anything else, in twips, and on a small picture at least
+  // this many pixels, so that no text reads as touching a line.
   static constexpr double kClearance = 15;
+  static constexpr double kLeastClearancePixels = 1.5;
   // The grid of positions tried around a text's point, and how far from it a text may move.
   static constexpr double kStep = 10;
   static constexpr double kReach = 1200;
@@ -41,6 +43,7 @@ class TextPlacer {
  private:
   QFontMetricsF metrics_;
   double pixelsPerTwip_;
+  double clearance_;
   QRectF bounds_;
   QHash<QString, QSizeF> sizes_;  // the same few texts come back in every drawing
 };

@@ -1,6 +1,6 @@
 // The three-phase drawings of worked problems: the texts they print, and at the drawing screen's
-// smallest and largest size every text clear where the drawing put it, each figure below the
-// circuit.
+// smallest and largest size every text readable and clear of strokes and other texts (where the
+// drawing put it, on the large screen), each figure below the circuit.
 #include <QTest>
 
 #include "core/circuit_code.h"
@@ -8,6 +8,7 @@
 #include "courses/threephase/threephase.h"
 #include "diagram/canvas.h"
 #include "support/test_main.h"
+#include "support/text_survey.h"
 #include "ui/form.h"
 
 using namespace kairo;
@@ -73,9 +74,14 @@ class DrawingsTest : public QObject {
         QVERIFY(std::equal(again.items().begin(), again.items().end(), canvas.items().begin()));
         for (QSize size : {QSize(367, 294), QSize(1920, 1050)}) {
           canvas.resize(size);
-          // The canvas moves a text only off a stroke, an earlier text or the picture's edge: none
-          // moved, none touches.
+          const bool large = size.width() > 1000;
+          QVERIFY(canvas.textFont().pixelSize() >= 8);
+          // Only on the small picture, where texts are taller than the layout planned, may the
+          // canvas move one off a stroke; never onto another.
           const std::vector<QRectF>& boxes = canvas.placedTexts();
+          test::Collisions collisions(1 / canvas.view().m11());
+          collisions.check(c.code, canvas.items(), boxes, canvas.printedTexts(), kFigureBox);
+          QVERIFY2(collisions.faults.isEmpty(), qPrintable(collisions.faults.join('\n')));
           QRectF circuit, figure;
           std::size_t i = 0, t = 0;
           for (const Canvas::Item& item : canvas.items()) {
@@ -83,12 +89,12 @@ class DrawingsTest : public QObject {
             if (const auto* line = std::get_if<Canvas::Line>(&item))
               part |= QRectF(line->from, line->to).normalized();
             if (const auto* text = std::get_if<Canvas::Text>(&item)) {
-              QVERIFY2(boxes[t].topLeft() == text->at && kFigureBox.contains(boxes[t]),
-                       qPrintable(QStringLiteral("%1 at %2: %3")
-                                      .arg(c.code)
-                                      .arg(size.width())
-                                      .arg(text->text)));
-              part |= boxes[t++];
+              QVERIFY2(!large || boxes[t].topLeft() == text->at,
+                       qPrintable(QStringLiteral("%1: %2").arg(c.code, text->text)));
+              // A figure's text the small picture moved off a stroke may stand beside the
+              // circuit's lowest text, clear of it; its arrows stay below.
+              if (large || &part == &circuit) part |= boxes[t];
+              ++t;
             }
           }
           QVERIFY2(figure.isNull() || figure.top() > circuit.bottom(), c.code);
