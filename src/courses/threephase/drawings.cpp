@@ -30,7 +30,7 @@ constexpr double kCos30 = 0.8660254037844386;
 constexpr QPointF kUp{0, -1}, kRight{kCos30, 0.5}, kLeft{-kCos30, 0.5};
 constexpr QPointF kUpLeft{-0.5, -kCos30}, kUpRight{0.5, -kCos30};
 constexpr double kTextLeft = 1143;  // the middle of the line names, just past the source
-constexpr double kVoltageArrow = 1400;
+constexpr double kVoltageArrow = 1300;
 // The impedance symbol: a rectangle this long along its wire and this wide across.
 constexpr double kBoxLength = 320, kBoxWidth = 120;
 constexpr double kDot = 30;       // a junction's radius
