@@ -1,10 +1,9 @@
-// The nine exercise windows of the three-phase course. They share the advanced course's shape:
-// the question, the check's answer boxes two to a row, the foot, and on second chances and
-// reviews the answer frame. A question naming the connection is set for the problem posed.
+// The nine exercise windows of the three-phase course, in the advanced course's shape: one long
+// question over the check's answer boxes. A question naming the connection is set for the
+// problem posed.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QString>
-#include <algorithm>
 
 #include "core/translate.h"
 #include "courses/threephase/threephase.h"
@@ -16,11 +15,7 @@ namespace {
 
 using namespace screens;
 
-// The controls beside each box: its caption ("|Z|=") and unit, and in the answer frame a caption
-// and unit of their own beside the answer label its check names.
-struct AnswerNames {
-  const char *box, *caption, *unit, *labelCaption, *labelUnit;
-};
+// The controls beside each box; the answer labels are named by the checks.
 constexpr AnswerNames kAnswerNames[] = {
     {"txtZ", "CapZ", "UnitZ", "AnsCapZ", "AnsUnitZ"},
     {"txtVp", "CapVp", "UnitVp", "AnsCapVp", "AnsUnitVp"},
@@ -35,20 +30,6 @@ constexpr AnswerNames kAnswerNames[] = {
     {"txtP1", "CapP1", "UnitP1", "AnsCapP1", "AnsUnitP1"},
     {"txtS1", "CapS1", "UnitS1", "AnsCapS1", "AnsUnitS1"},
 };
-
-const AnswerNames& namesOf(const char* box) {
-  for (const AnswerNames& names : kAnswerNames)
-    if (qstrcmp(names.box, box) == 0) return names;
-  Q_UNREACHABLE();
-  return kAnswerNames[0];
-}
-
-const CheckSpec& checkOf(ScreenId id) {
-  for (const CheckSpec& check : checks())
-    if (check.screen == id) return check;
-  Q_UNREACHABLE();
-  return checks().front();
-}
 
 constexpr const char* kGiven =
     QT_TRANSLATE_NOOP("Kairo", "ただし、ω＝１０^4 rad/s、√3＝1.732 とする。");
@@ -122,96 +103,22 @@ QString questionText(const Question& question, bool delta) {
          (question.precision ? translated(kPrecision) : QString()) + translated(kGiven);
 }
 
-// Window geometry in twips: the questions are long, so the windows are wide and each question
-// takes the lines its text needs.
+// Window geometry in twips: the questions are long, so the windows are wide.
 constexpr int kLeft = 6300, kTop = 4500;
 constexpr int kWidth = 5400;
-constexpr int kInner = kWidth - 480;  // frame contents
-constexpr int kCell = kInner / 2;     // two answers side by side
-constexpr int kRowStep = 400;
-constexpr int kLinePitch = 204;  // 8.5 pt lines
 
-// The lines the question takes at its font across the frame, and one to spare.
-int questionHeight(const QString& text) {
-  FitLabel probe(text);
-  probe.setFont(screenFont(kQuestionFont));
-  probe.setWordWrap(true);
-  probe.setGeometry(0, 0, px(kInner), 1 << 14);
-  const int lines = int(probe.shownLines().size()) + 1;
-  return lines * kLinePitch + 60;
-}
-
-// How far answers two to a row reach down.
-int answersHeight(std::size_t count) {
-  return int((count + 1) / 2) * kRowStep;
-}
-
-// The check's answers two to a row from `top`: caption, box (or in the answer frame the red
-// answer label its check names) and unit.
-void addAnswers(ExerciseTable& t, const CheckSpec& check, bool labels, int top, const char* frame) {
-  for (std::size_t i = 0; i < check.boxes.size(); ++i) {
-    const AnswerField& box = check.boxes[i];
-    const AnswerNames& names = namesOf(box.control);
-    const int x = 120 + int(i % 2) * kCell;
-    const int y = top + int(i / 2) * kRowStep;
-    t.add(
-        {labels ? names.labelCaption : names.caption, Kind::Label, nullptr, x, y, 660, 270, frame},
-        translated(box.name) + u'=');
-    t.add({
-        {labels ? check.answers[i].control : box.control, labels ? Kind::Label : Kind::TextBox, "",
-         x + 680, y, 1000, 270, frame, labels ? Tint::Red : Tint::Default},
-        {labels ? names.labelUnit : names.unit, Kind::Label, box.unit, x + 1720, y, 600, 270,
-         frame},
-    });
-  }
-}
-
-constexpr FooterNames kFoot{"Frame2", "cmdkaitou", "Label78", "Label5"};
-
-// The window: its question, its check's boxes, the foot, and the answer frame of a check that
-// shows the answers. The question is sized for whichever connection it names, so that it fits
-// every problem the window is kept for; it is set for the problem posed as the window opens.
+// The window: its question over its check's boxes, sized for whichever connection it names so
+// that it fits every problem the window is kept for; it is set for the problem posed as the
+// window opens.
 ExerciseTable exercise(const ExerciseWindow& window) {
-  const CheckSpec& check = checkOf(window.id);
   const Question& asked = questionOf(window.id);
-  // The builder finds no translation of the question put together and shows it as it is.
-  const QString question = questionText(asked, false);
-  const int frameTop = window.id == Sani ? 660 : 120;
-  const int questionTop = 300;
-  const int questionBottom =
-      questionTop + std::max(questionHeight(question), questionHeight(questionText(asked, true)));
-  const int answersTop = questionBottom + 120;
-  const int footTop = answersTop + answersHeight(check.boxes.size()) + 80;
-  const int missTop = footTop + 480 + 560;
-  const int frameHeight = missTop + 375;
-  const int answerFrameTop = frameTop + frameHeight + 120;
-
-  ExerciseTable t;
-  t.add({{"Frame2", Kind::Frame, window.caption, 120, frameTop, kWidth - 240, frameHeight}});
-  if (!check.answers.empty())
-    t.add({"Frame1", Kind::Frame, nullptr, 120, answerFrameTop, kWidth - 240,
-           300 + answersHeight(check.boxes.size()) + 60},
-          QCoreApplication::translate("Kairo", "%1の答え").arg(translated(window.caption)));
-  if (window.id == Sani)
-    t.add({
-        {"cmdSuuti", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "start"), 120, 120, 855, 375},
-        {"Label10", Kind::Label,
-         QT_TRANSLATE_NOOP("Kairo",
-                           "左のスタートボタンをクリックして開始すると，回路図が表示されます。"),
-         1080, 120, kWidth - 1200, 420},
-    });
-  t.add({"Label9", Kind::Label, nullptr, 120, questionTop, kInner, questionBottom - questionTop,
-         "Frame2", Tint::Default, kQuestionFont},
-        question);
-  addAnswers(t, check, false, answersTop, "Frame2");
-  t.footer(kFoot, {.showsAnswer = check.followUp,
-                   .button = {kInner / 2 - 667 + 120, footTop},
-                   .verdict = {kInner / 2 + 800 + 120, footTop, 1200, 375},
-                   .tries = {120, footTop + 480, kInner, 480},
-                   .caption = {120, missTop, 975, 255},
-                   .count = {1200, missTop, 375, 255}});
-  if (!check.answers.empty()) addAnswers(t, check, true, 300, "Frame1");
-  return t;
+  return questionExercise(
+      window,
+      {.check = *course().checkOf(window.id),
+       .names = kAnswerNames,
+       .question = questionText(asked, false),
+       .otherWording = asked.names == Names::Nothing ? QString() : questionText(asked, true),
+       .first = window.id == Sani});
 }
 
 // Window: name, caption, desktop position of the client area, client size.
