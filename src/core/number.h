@@ -59,6 +59,18 @@ bool answerMatches(double expected, Pattern pattern, double typed);
 // The same for a typed text read as a plain number box reads it; false when it is not read.
 bool answerMatches(double expected, Pattern pattern, QStringView typed);
 
+// Answers to questions worked by hand with rounded intermediates (and √3 as 1.732) are accepted
+// within a tolerance of the exact value instead of having to match its two-decimal form; bounds
+// are included, and a typed value too large for a double (infinity) is accepted by none.
+// Magnitudes and rectangular parts in Ω, A and V: ±max(0.01, 0.2 % of |exact|).
+bool acceptsMagnitude(double exact, double typed);
+// Angles in degrees: ±0.1° measured around the circle (179.99 is 0.01° from −180).
+bool acceptsAngle(double exact, double typed);
+// The power factor in percent: ±0.2.
+bool acceptsPowerFactor(double exact, double typed);
+// Active, reactive and apparent power: ±max(0.01, 0.5 % of |exact|).
+bool acceptsPower(double exact, double typed);
+
 // A number as the canvas text output writes it: a blank or "-", the magnitude (whole numbers
 // without a full stop, no zero before the full stop below 1, up to 15 significant digits), a blank.
 QString printedNumber(double value);

@@ -234,6 +234,18 @@ SolutionStep elementStep(const ExerciseState& s, int k, Complex z) {
   }
 }
 
+void impedanceSteps(SolutionStage& stage, const ExerciseState& s, const QString& whole) {
+  const Complex z[] = {s.z1, s.z2, s.z3};
+  for (int k = 1; k <= 3; ++k) stage.steps.append(elementStep(s, k, z[k - 1]));
+  stage.steps.append({QCoreApplication::translate(
+                          "Kairo", "並列部分 Z₂₃：分母の共役複素数を分子と分母に掛けます。"),
+                      u"Z₂₃ = Z₂Z₃/(Z₂ + Z₃)"_s, chain(u"Z₂₃"_s, division(s.z23Product, s.z23Sum)),
+                      chain(u"Z₂₃"_s, {figure(s.z23Parallel) + u" Ω"_s})});
+  stage.steps.append({whole, u"Z = Z₁ + Z₂₃"_s,
+                      chain(u"Z"_s, {figure(s.z1) + u" + "_s + operand(figure(s.z23Parallel))}),
+                      finalLine(u"Z"_s, finalAnswer(s.zTotal, true), u" Ω"_s)});
+}
+
 }  // namespace worked
 
 namespace {

@@ -108,5 +108,9 @@ int reactanceSign(const ExerciseState& s);
 // at ω = 10⁴ rad/s, and its impedance z.
 SolutionStep elementStep(const ExerciseState& s, int k, Complex z);
 
+// The impedance of the three-element circuit in steps: each element, the parallel part Z₂₃ and
+// Z = Z₁ + Z₂₃ under the heading `whole` ("Z = R + jX" of what Z is).
+void impedanceSteps(SolutionStage& stage, const ExerciseState& s, const QString& whole);
+
 }  // namespace worked
 }  // namespace kairo

@@ -66,7 +66,7 @@ struct Route {
 // A course's picture button on the start screen.
 struct CourseButton {
   const char* name;     // object name on StartF ("Command3")
-  const char* face;     // face text ("EASY"), marked for translation
+  const char* face;     // face text, marked for translation
   FacePalette colours;  // of its face
   int stars;            // on its face, for its level
   int left, top;        // twips on StartF; every course button is 1575 × 1215
@@ -75,8 +75,8 @@ struct CourseButton {
 // A course as data: everything the program needs to know of it. The program reads the list of
 // courses (courses/courses.h) and names no window or check of one course.
 struct CourseDefinition {
-  const char* key;    // "easy", "normal", "hard"
-  const char* title;  // as the learning record names it: "初級", "中級", "上級"
+  const char* key;    // the learning record's name of the course, one lowercase word
+  const char* title;  // as the learning record names it, in Japanese
   CourseButton button;
   // What its button does (the code panel is emptied and the worked solution locked after it).
   std::span<const RouteStep> start;

@@ -20,6 +20,7 @@
 #include <span>
 #include <vector>
 
+#include "core/check.h"
 #include "core/screen_id.h"
 #include "ui/form.h"
 
@@ -84,6 +85,27 @@ struct ExerciseWindow {
   int left, top, width, height;
   ExerciseTable (*layout)(const ExerciseWindow& window);
 };
+
+// The controls beside an answer box where a window sets its check's answers two to a row: its
+// caption ("|Z|=") and unit, and in the answer frame a caption and unit of their own beside the
+// answer label the check names.
+struct AnswerNames {
+  const char *box, *caption, *unit, *labelCaption, *labelUnit;
+};
+
+// A window of one long question ("Label9", taking the lines its text needs in the language
+// shown) in the frame "Frame2", the check's answer boxes two to a row, the foot, and where the
+// check shows its answers the answer frame "Frame1". `question` is shown; the question's room
+// also fits `otherWording` (another text the window may be set to later). The first window of
+// a course carries the start button above the frame.
+struct QuestionWindow {
+  const CheckSpec& check;
+  std::span<const AnswerNames> names;
+  QString question;
+  QString otherWording = {};
+  bool first = false;
+};
+ExerciseTable questionExercise(const ExerciseWindow& window, const QuestionWindow& asked);
 
 // Builds the window `id` of `windows` hidden; nullptr when it is none of them.
 QWidget* buildExercise(std::span<const ExerciseWindow> windows, ScreenId id);

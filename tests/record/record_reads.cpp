@@ -37,7 +37,7 @@ class RecordReads : public QObject {
     qputenv("TZ", "Asia/Tokyo");
     tzset();
     record_ = Record::open(dir_.path(), {[this] { return now_; }});
-    record_->setCourses({"easy", "normal", "hard"});
+    record_->setCourses({"first", "second", "third"});
     record_->flush();
     QVERIFY(record_->isOn());
     play("first", "AAAA0001", {false, true}, Outcome::Helped, 0);  // began at 23:59:30

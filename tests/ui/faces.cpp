@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTest>
 #include <QTranslator>
+#include <iterator>
+#include <vector>
 
 #include "app/application.h"
 #include "courses/courses.h"
@@ -70,13 +72,12 @@ class Faces : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("lines");
-    const struct {
+    struct Row {
       const char *source, *shown;
       QSize size;
       int lines;
-    } rows[] = {
-        {"EASY", "EASY", {105, 81}, 1},
-        {"NORMAL", "NORMAL", {105, 81}, 1},
+    };
+    const Row rows[] = {
         {"start", "start", {57, 25}, 1},
         {"解答チェック", "解答チェック", {89, 25}, 1},
         {"説明", "説明", {65, 41}, 1},
@@ -85,10 +86,18 @@ class Faces : public QObject {
         {"解答チェック", "Check the answer", {89, 25}, 1},
         {"説明", "Explanation", {65, 41}, 1},
         {"戻る", "Back to the exercise", {81, 49}, 2},
-        {"HARD", "Advanced course", {105, 81}, 2},
         {"どこで間違ったか調べる", "Find out where the calculation went wrong", {169, 57}, 2},
     };
-    for (const auto& row : rows)
+    // Every course's face as it is; the face with the most stars (least room) holding a long
+    // English name takes two lines.
+    std::vector<Row> all(std::begin(rows), std::end(rows));
+    const CourseDefinition* most = nullptr;
+    for (const CourseDefinition* c : courses()) {
+      all.push_back({c->button.face, c->button.face, {105, 81}, 1});
+      if (!most || c->button.stars > most->button.stars) most = c;
+    }
+    all.push_back({most->button.face, "Advanced course", {105, 81}, 2});
+    for (const auto& row : all)
       for (int ratio : {1, 2})
         QTest::addRow("%s @%d", row.shown, ratio)
             << QString::fromUtf8(row.source) << QString::fromUtf8(row.shown) << row.size

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QStringView>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "core/exercise_state.h"
 #include "core/solution.h"
 #include "courses/advanced/windows.h"
+#include "diagram/figures.h"
 #include "ui/course.h"
 
 namespace kairo {
@@ -85,30 +87,32 @@ bool withinGeneratorLimits(const ExerciseState& state);
 // the course poses (the generator's limits aside).
 std::optional<QString> refusesCode(QStringView code, const ExerciseState& replayed);
 
-// ---- How an answer is judged ----
-
-// How the advanced course judges an answer, once its box has read it as every box does. Its
-// questions ask for values worked out by hand with rounded intermediates, so an answer is accepted
-// within a tolerance of the exact value instead of having to match its two-decimal form. A typed
-// value too large for a double (infinity) is accepted by none.
-
-// Each accepts the typed value when it is within its tolerance of the exact value, bounds
-// included:
-// magnitudes and rectangular parts in Ω, A and V, ±max(0.01, 0.2 % of |exact|);
-bool acceptsMagnitude(double exact, double typed);
-// angles in degrees, ±0.1° measured around the circle (179.99 is 0.01° from −180);
-bool acceptsAngle(double exact, double typed);
-// the power factor in percent, ±0.2;
-bool acceptsPowerFactor(double exact, double typed);
-// active, reactive and apparent power, ±max(0.01, 0.5 % of |exact|).
-bool acceptsPower(double exact, double typed);
-
 // ---- Drawings: the circuit again, with one figure beside it ----
 
 void drawImpedanceFigure(Canvas& canvas, ExerciseState& state);
 void drawPowerFigure(Canvas& canvas, ExerciseState& state);
 void drawVoltageFigure(Canvas& canvas, ExerciseState& state);
 void drawPhasorFigure(Canvas& canvas, ExerciseState& state);
+
+// The drawing screen's picture in this course: the circuit, and the band below it where the
+// figures stand (twips).
+inline constexpr QRectF kFigureBox{1200, 400, 4200, 2900};
+
+// The figures drawn below the whole circuit, in the band kFigureBox keeps for them, from a state
+// whose expected values are computed (solved()). Each adds its strokes and its texts to the canvas
+// and assumes only the circuit is there already.
+
+// R along the real axis, X up (inductive) or down (capacitive), |Z| as the hypotenuse and the
+// angle θ marked at the origin: "R=50Ω", "X=-38.89Ω", "|Z|=63.34Ω", "θ=-37.87°".
+void drawImpedanceTriangle(Canvas& canvas, const ExerciseState& solved);
+// The same for the powers: "P=124.62W", "Q=-96.92var", "S=157.87V·A", "θ=-37.87°".
+void drawPowerTriangle(Canvas& canvas, const ExerciseState& solved);
+// E on the positive real axis, V1 = I1·z1 and V23 as arrows from the origin at one scale:
+// "E=100V∠0°", "V1=78.94V∠37.87°", "V23=61.39V∠-52.13°".
+void drawVoltagePhasors(Canvas& canvas, const ExerciseState& solved);
+// E on the positive real axis at its own scale, I1, I2 and I3 at one current scale:
+// "E=100V∠0°", "I1=1.58A∠37.87°", "I2=2.46A∠37.87°", "I3=0.88A∠-142.13°".
+void drawPhasorDiagram(Canvas& canvas, const ExerciseState& solved);
 
 // ---- The worked solution: polar impedance, power, phasor currents ----
 

@@ -1,6 +1,5 @@
 // The advanced course (HARD) as the program sees it.
 #include "courses/advanced/advanced.h"
-#include "courses/advanced/figures.h"
 
 namespace kairo::advanced {
 namespace {

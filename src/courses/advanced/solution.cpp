@@ -32,16 +32,7 @@ SolutionStage polarStage(const ExerciseState& s) {
                    "まず Z = R + jX を求め、その大きさ |Z| と偏角 θ に直します。"
                    "θ はコイル寄り（誘導性）で正、コンデンサ寄り（容量性）で負になります。") +
                roundingNote();
-  const Complex z[] = {s.z1, s.z2, s.z3};
-  for (int k = 1; k <= 3; ++k) stage.steps.append(elementStep(s, k, z[k - 1]));
-  stage.steps.append({QCoreApplication::translate(
-                          "Kairo", "並列部分 Z₂₃：分母の共役複素数を分子と分母に掛けます。"),
-                      u"Z₂₃ = Z₂Z₃/(Z₂ + Z₃)"_s, chain(u"Z₂₃"_s, division(s.z23Product, s.z23Sum)),
-                      chain(u"Z₂₃"_s, {figure(s.z23Parallel) + u" Ω"_s})});
-  stage.steps.append({QCoreApplication::translate("Kairo", "回路全体 Z = R + jX"),
-                      u"Z = Z₁ + Z₂₃"_s,
-                      chain(u"Z"_s, {figure(s.z1) + u" + "_s + operand(figure(s.z23Parallel))}),
-                      finalLine(u"Z"_s, finalAnswer(s.zTotal, true), u" Ω"_s)});
+  impedanceSteps(stage, s, QCoreApplication::translate("Kairo", "回路全体 Z = R + jX"));
   const Shown r = figure(s.zTotal.re), x = figure(s.zTotal.im);
   stage.steps.append({QCoreApplication::translate("Kairo", "大きさ |Z|"), u"|Z| = √(R² + X²)"_s,
                       chain(u"|Z|"_s, {u"√("_s + squared(r) + u" + "_s + squared(x) + u")"_s}),

@@ -1,7 +1,5 @@
-// The checks of the three-phase course: what each box stands for, how near the exact value an
-// answer must be, and where each check leads.
-#include <algorithm>
-#include <cmath>
+// The checks of the three-phase course: what each box stands for, how it is judged (the
+// tolerances every course shares), and where each check leads.
 
 #include "courses/threephase/threephase.h"
 
@@ -9,26 +7,6 @@ namespace kairo::threephase {
 namespace {
 
 using namespace screens;
-
-// The questions ask for values worked by hand to four figures with √3 as 1.732, so an answer is
-// accepted within a tolerance of the exact value, bounds included (a hair wider, so that a value
-// typed exactly on one does not fall out through binary rounding).
-bool acceptsWithin(double exact, double typed, double tolerance) {
-  return std::isfinite(exact) && std::isfinite(typed) &&
-         std::abs(typed - exact) <= tolerance * (1.0 + 1e-9);
-}
-// Ω, V and A: ±max(0.01, 0.2 %).
-bool acceptsMagnitude(double exact, double typed) {
-  return acceptsWithin(exact, typed, std::max(0.01, 0.002 * std::abs(exact)));
-}
-// W, var and V·A: ±max(0.01, 0.5 %).
-bool acceptsPower(double exact, double typed) {
-  return acceptsWithin(exact, typed, std::max(0.01, 0.005 * std::abs(exact)));
-}
-// The power factor in percent: ±0.2.
-bool acceptsPowerFactor(double exact, double typed) {
-  return acceptsWithin(exact, typed, 0.2);
-}
 
 constexpr AnswerField box(const char* control, Quantity quantity, Acceptance accepts,
                           const char* name, const char* unit, BoxKind kind = BoxKind::Magnitude) {

@@ -1,19 +1,35 @@
-// The nine exercise windows of the three-phase course, each built from its check row: every box
-// and answer label is named once, in checks.cpp.
+// The nine exercise windows of the three-phase course, in the advanced course's shape: one long
+// question over the check's answer boxes. A question naming the connection is set for the
+// problem posed.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QString>
-#include <vector>
 
 #include "core/translate.h"
 #include "courses/threephase/threephase.h"
-#include "ui/form.h"
+#include "ui/exercise_form.h"
 #include "ui/session.h"
 
 namespace kairo::threephase {
 namespace {
 
 using namespace screens;
+
+// The controls beside each box; the answer labels are named by the checks.
+constexpr AnswerNames kAnswerNames[] = {
+    {"txtZ", "CapZ", "UnitZ", "AnsCapZ", "AnsUnitZ"},
+    {"txtVp", "CapVp", "UnitVp", "AnsCapVp", "AnsUnitVp"},
+    {"txtIp", "CapIp", "UnitIp", "AnsCapIp", "AnsUnitIp"},
+    {"txtIL", "CapIL", "UnitIL", "AnsCapIL", "AnsUnitIL"},
+    {"txtrr", "Caprr", "Unitrr", "AnsCaprr", "AnsUnitrr"},
+    {"txtjj", "Capjj", "Unitjj", "AnsCapjj", "AnsUnitjj"},
+    {"txtP", "CapP", "UnitP", "AnsCapP", "AnsUnitP"},
+    {"txtQ", "CapQ", "UnitQ", "AnsCapQ", "AnsUnitQ"},
+    {"txtS", "CapS", "UnitS", "AnsCapS", "AnsUnitS"},
+    {"txtPF", "CapPF", "UnitPF", "AnsCapPF", "AnsUnitPF"},
+    {"txtP1", "CapP1", "UnitP1", "AnsCapP1", "AnsUnitP1"},
+    {"txtS1", "CapS1", "UnitS1", "AnsCapS1", "AnsUnitS1"},
+};
 
 constexpr const char* kGiven =
     QT_TRANSLATE_NOOP("Kairo", "ただし、ω＝１０^4 rad/s、√3＝1.732 とする。");
@@ -25,12 +41,11 @@ constexpr const char* kUnrounded = QT_TRANSLATE_NOOP(
 // Which connection a question names in its "%1": the load's own, or the other one.
 enum class Names { Nothing, Connection, OtherConnection };
 
-struct Exercise {
+struct Question {
   ScreenId id;
-  const char* caption;
-  const char* question;  // before the sentences that follow it
-  bool unrounded;        // earlier answers are used unrounded
-  bool precision;        // four significant figures along the way
+  const char* text;  // before the sentences that follow it
+  bool unrounded;    // earlier answers are used unrounded
+  bool precision;    // four significant figures along the way
   Names names;
 };
 
@@ -48,181 +63,93 @@ constexpr const char* kReconnectQuestion =
                       "同じ電源のまま、同じ負荷を%1につなぎかえた。このときの線電流 IL′ [A] と"
                       "三相負荷全体の有効電力 P′ [W] を求めなさい。");
 
-constexpr Exercise kExercises[] = {
-    {Sani, QT_TRANSLATE_NOOP("Kairo", "問題１"), kPhaseQuestion, false, true, Names::Connection},
-    {Sani2, QT_TRANSLATE_NOOP("Kairo", "問題１"), kPhaseQuestion, false, true, Names::Connection},
-    {SaniChoku, QT_TRANSLATE_NOOP("Kairo", "問題１"),
+constexpr Question kQuestions[] = {
+    {Sani, kPhaseQuestion, false, true, Names::Connection},
+    {Sani2, kPhaseQuestion, false, true, Names::Connection},
+    {SaniChoku,
      QT_TRANSLATE_NOOP("Kairo",
                        "１相のインピーダンス Z（図の１相分の回路）を Z＝R＋jX "
                        "の形で求めなさい。答えは小数点以下２桁まで求めなさい。"),
      false, false, Names::Nothing},
-    {SanP, QT_TRANSLATE_NOOP("Kairo", "問題２"), kPowerQuestion, true, true, Names::Nothing},
-    {SanP2, QT_TRANSLATE_NOOP("Kairo", "問題２"), kPowerQuestion, true, true, Names::Nothing},
-    {SanPS, QT_TRANSLATE_NOOP("Kairo", "問題２"),
+    {SanP, kPowerQuestion, true, true, Names::Nothing},
+    {SanP2, kPowerQuestion, true, true, Names::Nothing},
+    {SanPS,
      QT_TRANSLATE_NOOP("Kairo", "１相分の有効電力 P1 [W] と皮相電力 S1 [V·A] を求めなさい。"),
      false, true, Names::Nothing},
-    {SanT, QT_TRANSLATE_NOOP("Kairo", "問題３"), kReconnectQuestion, true, true,
-     Names::OtherConnection},
-    {SanT2, QT_TRANSLATE_NOOP("Kairo", "問題３"), kReconnectQuestion, true, true,
-     Names::OtherConnection},
-    {SanTChoku, QT_TRANSLATE_NOOP("Kairo", "問題３"),
+    {SanT, kReconnectQuestion, true, true, Names::OtherConnection},
+    {SanT2, kReconnectQuestion, true, true, Names::OtherConnection},
+    {SanTChoku,
      QT_TRANSLATE_NOOP("Kairo",
                        "つなぎかえた後の負荷の相電圧 Vp′ [V] と相電流 Ip′ [A] を求めなさい。"),
      false, true, Names::Nothing},
 };
 
-// The question in the language shown, for the problem of the state: its sentences put together,
-// the connection named.
-QString questionText(const Exercise& exercise, const ExerciseState& state) {
-  QString question = translated(exercise.question);
-  if (exercise.names != Names::Nothing) {
-    const bool delta = isDelta(state) != (exercise.names == Names::OtherConnection);
-    question = question.arg(delta ? QCoreApplication::translate("Kairo", "Δ結線")
-                                  : QCoreApplication::translate("Kairo", "Y結線"));
-  }
-  return question + (exercise.unrounded ? translated(kUnrounded) : QString()) +
-         (exercise.precision ? translated(kPrecision) : QString()) + translated(kGiven);
-}
-
-// Window geometry in twips: the questions are long, so the windows are wide and each question
-// takes the lines its text needs.
-constexpr int kWidth = 5400;
-constexpr int kInner = kWidth - 480;  // frame contents
-constexpr int kCell = kInner / 2;     // two answers side by side
-constexpr int kRowStep = 400;
-constexpr int kLinePitch = 204;  // 8.5 pt lines
-
-// The lines the question takes at its font across the frame, and one to spare.
-int questionHeight(const QString& text) {
-  FitLabel probe(text);
-  probe.setFont(screenFont(kQuestionFont));
-  probe.setWordWrap(true);
-  probe.setGeometry(0, 0, px(kInner), 1 << 14);
-  const int lines = int(probe.shownLines().size()) + 1;
-  return lines * kLinePitch + 60;
-}
-
-// Rows of one window, kept alive with their names and texts while the window is built.
-class Layout {
- public:
-  void add(const QByteArray& name, Kind kind, const QByteArray& text, int left, int top, int width,
-           int height, const char* frame = nullptr, Tint tint = Tint::Default, FontSpec font = {}) {
-    names_.push_back(name);
-    texts_.push_back(text);
-    rows_.push_back({nullptr, kind, nullptr, left, top, width, height, frame, tint, font});
-  }
-  // Answers two to a row: caption, box (or red answer label: `labels` in the boxes' order) and
-  // unit.
-  int answers(std::span<const AnswerField> boxes, std::span<const AnswerField> labels, int top,
-              const char* frame) {
-    const bool answerLabels = !labels.empty();
-    int y = top;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      const AnswerField& box = boxes[i];
-      const QByteArray suffix = QByteArray(box.control).mid(3);
-      const QByteArray prefix = answerLabels ? "Ans" : "";
-      const int x = 120 + int(i % 2) * kCell;
-      y = top + int(i / 2) * kRowStep;
-      add(prefix + "Cap" + suffix, Kind::Label, translated(box.name).toUtf8() + "=", x, y, 660, 270,
-          frame);
-      add(answerLabels ? labels[i].control : box.control,
-          answerLabels ? Kind::Label : Kind::TextBox, "", x + 680, y, 1000, 270, frame,
-          answerLabels ? Tint::Red : Tint::Default);
-      add(prefix + "Unit" + suffix, Kind::Label, box.unit, x + 1720, y, 600, 270, frame);
-    }
-    return y + kRowStep;
-  }
-  // The rows, pointing at the names and texts kept here (final once nothing is added).
-  std::span<const ControlRow> finished() {
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      rows_[i].name = names_[i].constData();
-      rows_[i].text = texts_[i].constData();
-    }
-    return rows_;
-  }
-
- private:
-  std::vector<QByteArray> names_, texts_;
-  std::vector<ControlRow> rows_;
-};
-
-const CheckSpec& checkOf(ScreenId id) {
-  for (const CheckSpec& check : checks())
-    if (check.screen == id) return check;
+const Question& questionOf(ScreenId id) {
+  for (const Question& question : kQuestions)
+    if (question.id == id) return question;
   Q_UNREACHABLE();
-  return checks().front();
+  return kQuestions[0];
 }
 
-QWidget* buildExercise(const Exercise& exercise, const ExerciseState& state) {
-  const CheckSpec& check = checkOf(exercise.id);
-  // The builder finds no translation of the question put together and shows it as it is.
-  const QString question = questionText(exercise, state);
-  Layout layout;
-  int frameTop = 120;
-  if (exercise.id == Sani) {
-    layout.add("cmdSuuti", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "start"), 120, 120, 855,
-               375);
-    layout.add("Label10", Kind::Label,
-               QT_TRANSLATE_NOOP(
-                   "Kairo", "左のスタートボタンをクリックして開始すると，回路図が表示されます。"),
-               1080, 120, kWidth - 1200, 420);
-    frameTop = 660;
-  }
-  const int questionTop = 300;
-  const int questionBottom = questionTop + questionHeight(question);
-  layout.add("Label9", Kind::Label, question.toUtf8(), 120, questionTop, kInner,
-             questionBottom - questionTop, "Frame2", Tint::Default, kQuestionFont);
-  int y = layout.answers(check.boxes, {}, questionBottom + 120, "Frame2") + 80;
-  layout.add("cmdkaitou", Kind::PictureButton, QT_TRANSLATE_NOOP("Kairo", "解答チェック"),
-             kInner / 2 - 667 + 120, y, 1335, 375, "Frame2");
-  layout.add("lblA", Kind::Label, "", kInner / 2 + 800 + 120, y, 1200, 375, "Frame2", Tint::Blue);
-  y += 480;
-  layout.add(
-      "Label78", Kind::Label,
-      check.followUp
-          ? QT_TRANSLATE_NOOP(
-                "Kairo", "解答チェックは三回行えます。三回目でも間違えますと答えを表示します。")
-          : QT_TRANSLATE_NOOP("Kairo", "解答チェックは三回行えます。"),
-      120, y, kInner, 480, "Frame2");
-  y += 560;
-  layout.add("Label5", Kind::Label, QT_TRANSLATE_NOOP("Kairo", "ミスした回数"), 120, y, 975, 255,
-             "Frame2");
-  layout.add("Label6", Kind::Label, "", 1200, y, 375, 255, "Frame2", Tint::Red);
-  const int frameHeight = y + 375;
-
-  std::vector<ControlRow> rows;
-  rows.push_back(
-      {"Frame2", Kind::Frame, exercise.caption, 120, frameTop, kWidth - 240, frameHeight});
-  int height = frameTop + frameHeight + 120;
-  const QByteArray answerCaption =
-      QCoreApplication::translate("Kairo", "%1の答え").arg(translated(exercise.caption)).toUtf8();
-  if (!check.answers.empty()) {
-    const int bottom = layout.answers(check.boxes, check.answers, 300, "Frame1");
-    rows.push_back(
-        {"Frame1", Kind::Frame, answerCaption.constData(), 120, height, kWidth - 240, bottom + 60});
-    height += bottom + 180;
-  }
-  for (const ControlRow& row : layout.finished()) rows.push_back(row);
-  return buildForm(FormSpec{exercise.id.utf8, exercise.caption, kWidth, height, 6300, 4500,
-                            Background::Default, rows});
+// The question in the language shown, its sentences put together, naming the load in Δ or in Y
+// where it names a connection (the other one where it asks about the re-connection).
+QString questionText(const Question& question, bool delta) {
+  QString text = translated(question.text);
+  if (question.names != Names::Nothing)
+    text = text.arg((delta != (question.names == Names::OtherConnection))
+                        ? QCoreApplication::translate("Kairo", "Δ結線")
+                        : QCoreApplication::translate("Kairo", "Y結線"));
+  return text + (question.unrounded ? translated(kUnrounded) : QString()) +
+         (question.precision ? translated(kPrecision) : QString()) + translated(kGiven);
 }
+
+// Window geometry in twips: the questions are long, so the windows are wide.
+constexpr int kLeft = 6300, kTop = 4500;
+constexpr int kWidth = 5400;
+
+// The window: its question over its check's boxes, sized for whichever connection it names so
+// that it fits every problem the window is kept for; it is set for the problem posed as the
+// window opens.
+ExerciseTable exercise(const ExerciseWindow& window) {
+  const Question& asked = questionOf(window.id);
+  return questionExercise(
+      window,
+      {.check = *course().checkOf(window.id),
+       .names = kAnswerNames,
+       .question = questionText(asked, false),
+       .otherWording = asked.names == Names::Nothing ? QString() : questionText(asked, true),
+       .first = window.id == Sani});
+}
+
+// Window: name, caption, desktop position of the client area, client size.
+constexpr ExerciseWindow kExercises[] = {
+    {Sani, QT_TRANSLATE_NOOP("Kairo", "問題１"), kLeft, kTop, kWidth, kFitContents, exercise},
+    {Sani2, QT_TRANSLATE_NOOP("Kairo", "問題１"), kLeft, kTop, kWidth, kFitContents, exercise},
+    {SaniChoku, QT_TRANSLATE_NOOP("Kairo", "問題１"), kLeft, kTop, kWidth, kFitContents, exercise},
+    {SanP, QT_TRANSLATE_NOOP("Kairo", "問題２"), kLeft, kTop, kWidth, kFitContents, exercise},
+    {SanP2, QT_TRANSLATE_NOOP("Kairo", "問題２"), kLeft, kTop, kWidth, kFitContents, exercise},
+    {SanPS, QT_TRANSLATE_NOOP("Kairo", "問題２"), kLeft, kTop, kWidth, kFitContents, exercise},
+    {SanT, QT_TRANSLATE_NOOP("Kairo", "問題３"), kLeft, kTop, kWidth, kFitContents, exercise},
+    {SanT2, QT_TRANSLATE_NOOP("Kairo", "問題３"), kLeft, kTop, kWidth, kFitContents, exercise},
+    {SanTChoku, QT_TRANSLATE_NOOP("Kairo", "問題３"), kLeft, kTop, kWidth, kFitContents, exercise},
+};
 
 }  // namespace
 
 QWidget* createExercise(Session& app, ScreenId id) {
-  for (const Exercise& exercise : kExercises) {
-    if (exercise.id != id) continue;
-    QWidget* form = buildExercise(exercise, app.state());
-    // The question names the connection of the problem on the drawing, which changes with each
-    // problem while the window stays.
-    if (exercise.names != Names::Nothing)
-      QObject::connect(&app, &Session::problemBegun, form, [&app, form, &exercise] {
-        if (auto* label = findControl<QLabel>(form, QStringLiteral("Label9")))
-          label->setText(questionText(exercise, app.state()));
-      });
-    return form;
-  }
-  return nullptr;
+  QWidget* form = buildExercise(kExercises, id);
+  if (!form) return nullptr;
+  const Question& question = questionOf(id);
+  if (question.names == Names::Nothing) return form;
+  // The question names the connection of the problem on the drawing, which changes with each
+  // problem while the window stays.
+  const auto name = [&app, form, &question] {
+    if (auto* label = findControl<QLabel>(form, QStringLiteral("Label9")))
+      label->setText(questionText(question, isDelta(app.state())));
+  };
+  name();
+  QObject::connect(&app, &Session::problemBegun, form, name);
+  return form;
 }
 
 }  // namespace kairo::threephase

@@ -56,16 +56,7 @@ SolutionStage phaseStage(const ExerciseState& s) {
                    "図の回路が負荷の１相分 Z です。Z = R + jX と |Z| を求め、結線の決まりで"
                    "相電圧 Vp、相電流 Ip、線電流 IL を順に求めます。") +
                roundingNote();
-  const Complex z[] = {s.z1, s.z2, s.z3};
-  for (int k = 1; k <= 3; ++k) stage.steps.append(elementStep(s, k, z[k - 1]));
-  stage.steps.append({QCoreApplication::translate(
-                          "Kairo", "並列部分 Z₂₃：分母の共役複素数を分子と分母に掛けます。"),
-                      u"Z₂₃ = Z₂Z₃/(Z₂ + Z₃)"_s, chain(u"Z₂₃"_s, division(s.z23Product, s.z23Sum)),
-                      chain(u"Z₂₃"_s, {figure(s.z23Parallel) + u" Ω"_s})});
-  stage.steps.append({QCoreApplication::translate("Kairo", "１相のインピーダンス Z = R + jX"),
-                      u"Z = Z₁ + Z₂₃"_s,
-                      chain(u"Z"_s, {figure(s.z1) + u" + "_s + operand(figure(s.z23Parallel))}),
-                      finalLine(u"Z"_s, finalAnswer(s.zTotal, true), u" Ω"_s)});
+  impedanceSteps(stage, s, QCoreApplication::translate("Kairo", "１相のインピーダンス Z = R + jX"));
   stage.steps.append({QCoreApplication::translate("Kairo", "大きさ |Z|"), u"|Z| = √(R² + X²)"_s,
                       chain(u"|Z|"_s, {u"√("_s + squared(figure(s.zTotal.re)) + u" + "_s +
                                        squared(figure(s.zTotal.im)) + u")"_s}),

@@ -63,16 +63,16 @@ class AdvancedAnswersTest : public QObject {
     const double typedValue = *read;
     switch (judge) {
       case Judge::Magnitude:
-        QCOMPARE(adv::acceptsMagnitude(exact, typedValue), accepted);
+        QCOMPARE(kairo::acceptsMagnitude(exact, typedValue), accepted);
         break;
       case Judge::Angle:
-        QCOMPARE(adv::acceptsAngle(exact, typedValue), accepted);
+        QCOMPARE(kairo::acceptsAngle(exact, typedValue), accepted);
         break;
       case Judge::PowerFactor:
-        QCOMPARE(adv::acceptsPowerFactor(exact, typedValue), accepted);
+        QCOMPARE(kairo::acceptsPowerFactor(exact, typedValue), accepted);
         break;
       case Judge::Power:
-        QCOMPARE(adv::acceptsPower(exact, typedValue), accepted);
+        QCOMPARE(kairo::acceptsPower(exact, typedValue), accepted);
         break;
     }
   }

@@ -1,5 +1,3 @@
-#include "courses/advanced/figures.h"
-
 #include <QPainterPath>
 #include <QTest>
 #include <algorithm>

@@ -175,13 +175,13 @@ bool accepts(Band band, double exact, QStringView text) {
   const double typed = *read;
   switch (band) {
     case Band::Magnitude:
-      return adv::acceptsMagnitude(exact, typed);
+      return kairo::acceptsMagnitude(exact, typed);
     case Band::Angle:
-      return adv::acceptsAngle(exact, typed);
+      return kairo::acceptsAngle(exact, typed);
     case Band::PowerFactor:
-      return adv::acceptsPowerFactor(exact, typed);
+      return kairo::acceptsPowerFactor(exact, typed);
     case Band::Power:
-      return adv::acceptsPower(exact, typed);
+      return kairo::acceptsPower(exact, typed);
   }
   return false;
 }
