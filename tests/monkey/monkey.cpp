@@ -532,8 +532,8 @@ class Walker {
     const auto& [id, check] = checks[below(std::uint32_t(checks.size()))];
     // Mostly right, and the more so (or the less) where only right answers (or misses) lead to
     // windows this walk has not seen.
-    const CheckSpec& spec = *app_->checkOf(id);
-    const bool wantRight = unseen(spec.correct), wantWrong = missesOpenUnseen(spec);
+    const CheckSpec& row = *app_->checkOf(id);
+    const bool wantRight = unseen(row.correct), wantWrong = missesOpenUnseen(row);
     const bool allRight = chance(wantRight == wantWrong ? 60 : wantRight ? 85 : 25);
     for (const auto& [screen, box] : typableBoxes(id)) {
       const std::optional<double> expected = expectedFor(screen, box->objectName());
