@@ -38,7 +38,9 @@ managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 start() {
   rm -f "$work/display"
   # Xvfb takes a free display number itself and writes it once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: the server would otherwise reset as the probe (xprop) leaves, and a busy machine lets
+  # openbox try to connect in the middle of that reset.
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   wait_for test -s "$work/display" || return 1
   export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
